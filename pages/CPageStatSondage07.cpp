@@ -1,0 +1,246 @@
+#include "pages/CPageStatSondage07.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/core/TextConversions.h"
+
+namespace dornavo::pages {
+
+using ui::ControlSpec;
+using ui::ControlType;
+using ui::FieldBinding;
+
+namespace {
+
+constexpr int kMeasureMean = 1020;
+constexpr int kMeasureProportion = 1021;
+constexpr int kDistributionNormal = 1022;
+constexpr int kStdDevEdit = 1071;
+constexpr int kStdDevEdit1 = 1075;
+constexpr int kStdDevEdit2 = 1078;
+constexpr int kErrorRiskList = 2002;
+
+const char* const kProportionError = "Erreur : la proportion doit être entre 0 et 1";
+const char* const kSizeError1 = "Erreur : effectif insuffisant.";
+const char* const kSizeError2 = "Erreur dans les effectifs";
+// A negative standard deviation would give a negative margin and an interval
+// with its bounds reversed.
+const char* const kStdDevError = "Erreur : l'écart-type ne peut pas être négatif";
+
+// "%f ± %f : [%f - %f]" for a mean, "%.5f ± %.5f : [%.5f - %.5f]" for a
+// proportion.
+std::string FormatInterval(int decimals, double value, double margin, double low, double high)
+{
+    return ui::FormatFixed(value, decimals) + " ± " + ui::FormatFixed(margin, decimals) + " : [" +
+           ui::FormatFixed(low, decimals) + " - " + ui::FormatFixed(high, decimals) + "]";
+}
+
+bool OutsideUnitInterval(double x)
+{
+    return x < 0 || x > 1;
+}
+
+// (N - n) / (N - 1), the finite-population factor of a variance. The
+// differences are taken in integers, as sizes are. When the whole population
+// is observed (N = n = 1) the factor is 0 / 0; the margin is then 0.
+double PopulationFactor(std::int32_t population, std::int32_t sample)
+{
+    if (population == 1) {
+        return 0.0;
+    }
+    return static_cast<double>(population - sample) / static_cast<double>(population - 1);
+}
+
+} // namespace
+
+CPageStatSondage07::CPageStatSondage07() : CalculatorPage(kTemplateId, "Intervalles de confiance")
+{
+    m_bindings = {
+        FieldBinding::Number(1070, m_value, "value"),
+        FieldBinding::Number(1071, m_stdDev, "stdDev"),
+        FieldBinding::Integer(1072, m_sampleSize, "sampleSize"),
+        FieldBinding::Text(1073, m_result1, "result1"),
+        FieldBinding::Number(1074, m_value1, "value1"),
+        FieldBinding::Number(1075, m_stdDev1, "stdDev1"),
+        FieldBinding::Integer(1076, m_sampleSize1, "sampleSize1"),
+        FieldBinding::Number(1077, m_value2, "value2"),
+        FieldBinding::Number(1078, m_stdDev2, "stdDev2"),
+        FieldBinding::Integer(1079, m_sampleSize2, "sampleSize2"),
+        FieldBinding::Text(1080, m_result2, "result2"),
+        FieldBinding::Integer(1517, m_populationSize, "populationSize"),
+        FieldBinding::RadioGroup({kMeasureMean, kMeasureProportion}, m_measureType, "measureType"),
+        FieldBinding::RadioGroup({kDistributionNormal, 1023, 1024}, m_distribution, "distribution"),
+        FieldBinding::Control(kStdDevEdit, "stdDevEdit"),
+        FieldBinding::Control(kStdDevEdit1, "stdDevEdit1"),
+        FieldBinding::Control(kStdDevEdit2, "stdDevEdit2"),
+        FieldBinding::Control(kErrorRiskList, "errorRiskList"),
+    };
+
+    m_controls = {
+        ControlSpec::DigitsEdit(1517, "Taille de la population :"),
+        ControlSpec::RadioButton(kMeasureMean, "Moyenne"),
+        ControlSpec::RadioButton(kMeasureProportion, "Proportion"),
+        ControlSpec::RadioButton(kDistributionNormal, "Normale"),
+        ControlSpec::RadioButton(1023, "Uniforme", false),
+        ControlSpec::RadioButton(1024, "Exponentielle", false),
+        ControlSpec::ComboBox(kErrorRiskList, "Risque d'erreur choisi :", {"0.10", "0.05", "0.01", "0.001", "0.0001"}),
+        ControlSpec::Edit(1070, "Valeur (moyenne ou proportion) :"),
+        ControlSpec::Edit(1071, "Ecart-type :"),
+        ControlSpec::Edit(1072, "Effectif de l'échantillon :"),
+        ControlSpec::PushButton(1764, "Calculer"),
+        ControlSpec::Edit(1073, ""),
+        ControlSpec::Edit(1074, "Premier échantillon.      Valeur :"),
+        ControlSpec::Edit(1075, "Ecart-type :"),
+        ControlSpec::Edit(1076, "Effectif  :"),
+        ControlSpec::Edit(1077, "Deuxième échantillon.      Valeur :"),
+        ControlSpec::Edit(1078, "Ecart-type :"),
+        ControlSpec::Edit(1079, "Effectif  :"),
+        ControlSpec::PushButton(1765, "Calculer"),
+        ControlSpec::Edit(1080, ""),
+        ControlSpec::PushButton(ui::kHelpButtonId, "?"),
+    };
+
+    // The "?" of this page has no handler; 1022 to 1024 are only bound.
+    m_commands = {
+        {1764, [this] { OnCalculate1(); }},
+        {1765, [this] { OnCalculate2(); }},
+        {kMeasureMean, [this] { OnMeasureType(); }},
+        {kMeasureProportion, [this] { OnMeasureType(); }},
+    };
+}
+
+void CPageStatSondage07::OnInitDialog()
+{
+    View().SetSheetOkCaption("Exit");
+    View().SetComboSelection(kErrorRiskList, 1);
+    m_measureType = 1;
+    View().EnableControl(kStdDevEdit, false);
+    View().EnableControl(kStdDevEdit1, false);
+    View().EnableControl(kStdDevEdit2, false);
+}
+
+void CPageStatSondage07::OnMeasureType()
+{
+    View().ReadAllFields();
+    const bool mean = m_measureType != 1;
+    View().EnableControl(kStdDevEdit, mean);
+    View().EnableControl(kStdDevEdit1, mean);
+    View().EnableControl(kStdDevEdit2, mean);
+}
+
+double CPageStatSondage07::DeviateOfRiskIndex(int index)
+{
+    // Fixed constants, not computed: 3.9 stands for "0.0001".
+    static const double kDeviates[] = {1.645, 1.96, 2.576, 3.29, 3.9};
+    if (index < 0 || index >= static_cast<int>(std::size(kDeviates))) {
+        return 1.96;
+    }
+    return kDeviates[index];
+}
+
+double CPageStatSondage07::SelectedDeviate() const
+{
+    return DeviateOfRiskIndex(View().GetComboSelection(kErrorRiskList));
+}
+
+void CPageStatSondage07::OnCalculate1()
+{
+    View().ReadAllFields();
+    const double x = m_value;
+    if (m_measureType == 1 && OutsideUnitInterval(x)) {
+        m_result1 = kProportionError;
+        View().WriteAllFields();
+        return;
+    }
+    const double z = SelectedDeviate();
+    m_result1.clear();
+    const std::int32_t n = m_sampleSize;
+    if (n < 1) {
+        m_result1 = kSizeError1;
+        View().WriteAllFields();
+        return;
+    }
+    if (m_measureType == 0 && m_stdDev < 0) {
+        m_result1 = kStdDevError;
+        View().WriteAllFields();
+        return;
+    }
+    if (m_populationSize > 0 && m_populationSize <= n) {
+        m_populationSize = n;
+    }
+    const std::int32_t N = m_populationSize;
+
+    double d = 0;
+    if (m_measureType == 0) {
+        d = (z * m_stdDev) / std::sqrt(static_cast<double>(n));
+    } else {
+        d = std::sqrt((1 - x) * x / n) * z;
+    }
+    if (N > 0) {
+        d = std::sqrt(PopulationFactor(N, n)) * d;
+    }
+
+    const int decimals = m_measureType == 0 ? 6 : 5;
+    m_result1 = FormatInterval(decimals, x, d, x - d, x + d);
+    View().WriteAllFields();
+}
+
+void CPageStatSondage07::OnCalculate2()
+{
+    View().ReadAllFields();
+    const double x1 = m_value1;
+    const double x2 = m_value2;
+    const bool proportion = m_measureType != 0;
+    const double z = SelectedDeviate();
+    m_result2.clear();
+    const std::int32_t n1 = m_sampleSize1;
+    const std::int32_t n2 = m_sampleSize2;
+    if (n1 < 1 || n2 < 1) {
+        m_result2 = kSizeError2;
+        View().WriteAllFields();
+        return;
+    }
+    // Proportions outside [0, 1] would give a variance of the wrong sign.
+    if (proportion && (OutsideUnitInterval(x1) || OutsideUnitInterval(x2))) {
+        m_result2 = kProportionError;
+        View().WriteAllFields();
+        return;
+    }
+    if (!proportion && (m_stdDev1 < 0 || m_stdDev2 < 0)) {
+        m_result2 = kStdDevError;
+        View().WriteAllFields();
+        return;
+    }
+    if (m_populationSize > 0 && (m_populationSize <= n1 || m_populationSize <= n2)) {
+        m_populationSize = std::max(n1, n2);
+    }
+    const std::int32_t N = m_populationSize;
+
+    double v = 0;
+    if (proportion) {
+        if (N <= 0) {
+            v = (1 - x2) * x2 / n2 + (1 - x1) * x1 / n1;
+        } else {
+            v = ((1 - x2) * x2 / n2) * PopulationFactor(N, n2) + ((1 - x1) * x1 / n1) * PopulationFactor(N, n1);
+        }
+    } else {
+        const double s1 = m_stdDev1;
+        const double s2 = m_stdDev2;
+        if (N <= 0) {
+            v = s1 * s1 / n1 + s2 * s2 / n2;
+        } else {
+            v = (s2 * s2 / n2) * PopulationFactor(N, n2) + (s1 * s1 / n1) * PopulationFactor(N, n1);
+        }
+    }
+    const double d = std::sqrt(v) * z;
+    const double D = std::fabs(x1 - x2);
+    if (proportion) {
+        m_result2 = FormatInterval(5, D, d, std::max(0.0, D - d), std::min(1.0, D + d));
+    } else {
+        m_result2 = FormatInterval(6, D, d, D - d, D + d);
+    }
+    View().WriteAllFields();
+}
+
+} // namespace dornavo::pages

@@ -1,0 +1,267 @@
+// The confidence-interval page through its logic and the in-memory view.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "pages/CPageStatSondage07.h"
+#include "ui/core/MemoryPageView.h"
+
+namespace {
+
+using dornavo::pages::CPageStatSondage07;
+using dornavo::ui::MemoryPageView;
+
+constexpr int kMean = 1020;
+constexpr int kProportion = 1021;
+constexpr int kRiskList = 2002;
+
+struct Settings {
+    int measure = 1; // 0 mean, 1 proportion
+    int riskIndex = 1;
+    const char* population = "0";
+    const char* value = "0";
+    const char* stdDev = "1";
+    const char* size = "100";
+    const char* value1 = "0";
+    const char* stdDev1 = "1";
+    const char* size1 = "100";
+    const char* value2 = "0";
+    const char* stdDev2 = "1";
+    const char* size2 = "100";
+};
+
+class IntervalsPage : public ::testing::Test {
+protected:
+    IntervalsPage() : view(page) { page.Show(); }
+
+    void Enter(const Settings& s)
+    {
+        view.CheckRadio({kMean, kProportion}, s.measure);
+        view.Click(s.measure == 0 ? kMean : kProportion);
+        view.SetComboSelection(kRiskList, s.riskIndex);
+        view.SetText(1517, s.population);
+        view.SetText(1070, s.value);
+        view.SetText(1071, s.stdDev);
+        view.SetText(1072, s.size);
+        view.SetText(1074, s.value1);
+        view.SetText(1075, s.stdDev1);
+        view.SetText(1076, s.size1);
+        view.SetText(1077, s.value2);
+        view.SetText(1078, s.stdDev2);
+        view.SetText(1079, s.size2);
+    }
+
+    CPageStatSondage07 page;
+    MemoryPageView view;
+};
+
+TEST_F(IntervalsPage, OpensWithItsDefaults)
+{
+    EXPECT_EQ(view.OkCaption(), "Exit");
+    EXPECT_EQ(view.GetComboSelection(kRiskList), 1);
+    EXPECT_EQ(view.ComboItems(kRiskList), (std::vector<std::string>{"0.10", "0.05", "0.01", "0.001", "0.0001"}));
+    EXPECT_EQ(view.Checked(kProportion), 1);
+    EXPECT_EQ(view.Checked(1022), 1);
+    EXPECT_FALSE(view.IsEnabled(1023));
+    EXPECT_FALSE(view.IsEnabled(1024));
+    for (int id : {1071, 1075, 1078}) {
+        EXPECT_FALSE(view.IsEnabled(id)) << id;
+    }
+    EXPECT_EQ(view.Text(1072), "100");
+    EXPECT_EQ(view.Text(1071), "1");
+    EXPECT_EQ(view.Text(1517), "0");
+    EXPECT_EQ(view.Text(1073), "");
+}
+
+TEST_F(IntervalsPage, DefaultsGiveAZeroInterval)
+{
+    view.Click(1764);
+    view.Click(1765);
+    EXPECT_EQ(view.Text(1073), "0.00000 ± 0.00000 : [0.00000 - 0.00000]");
+    EXPECT_EQ(view.Text(1080), "0.00000 ± 0.00000 : [0.00000 - 0.00000]");
+    EXPECT_TRUE(view.Warnings().empty());
+}
+
+struct GroupCase {
+    const char* title;
+    Settings settings;
+    const char* result;
+    const char* population; // the population field afterwards
+};
+
+TEST_F(IntervalsPage, Group1)
+{
+    Settings mean;
+    mean.measure = 0;
+    mean.value = "2";
+    mean.stdDev = "5";
+    Settings meanFinite = mean;
+    meanFinite.population = "133";
+    Settings proportion;
+    proportion.value = "0.5";
+    Settings proportionSmallPopulation;
+    proportionSmallPopulation.value = "0.3";
+    proportionSmallPopulation.population = "50";
+    Settings outOfRange;
+    outOfRange.value = "1.2";
+    Settings outOfRangeMean = outOfRange;
+    outOfRangeMean.measure = 0;
+    Settings bounds;
+    bounds.value = "1";
+    Settings sizeZero;
+    sizeZero.size = "0";
+    Settings sizeNegative;
+    sizeNegative.size = "-5";
+    Settings noSelection = proportion;
+    noSelection.riskIndex = -1;
+    Settings risk001 = proportion;
+    risk001.riskIndex = 2;
+    Settings risk00001 = proportion;
+    risk00001.riskIndex = 4;
+    Settings negativeStdDev = mean;
+    negativeStdDev.stdDev = "-5";
+    Settings negativeStdDevProportion = proportion;
+    negativeStdDevProportion.stdDev = "-5"; // unused for a proportion
+    Settings wholePopulation;
+    wholePopulation.value = "0.5";
+    wholePopulation.size = "1";
+    wholePopulation.population = "1";
+    Settings wholePopulationMean = mean;
+    wholePopulationMean.size = "1";
+    wholePopulationMean.population = "1";
+
+    const GroupCase cases[] = {
+        {"mean", mean, "2.000000 ± 0.980000 : [1.020000 - 2.980000]", "0"},
+        {"mean, N = 133", meanFinite, "2.000000 ± 0.490000 : [1.510000 - 2.490000]", "133"},
+        {"proportion", proportion, "0.50000 ± 0.09800 : [0.40200 - 0.59800]", "0"},
+        {"N below n becomes n", proportionSmallPopulation, "0.30000 ± 0.00000 : [0.30000 - 0.30000]", "100"},
+        {"proportion 1.2", outOfRange, "Erreur : la proportion doit être entre 0 et 1", "0"},
+        {"1.2 as a mean", outOfRangeMean, "1.200000 ± 0.196000 : [1.004000 - 1.396000]", "0"},
+        {"proportion 1 accepted", bounds, "1.00000 ± 0.00000 : [1.00000 - 1.00000]", "0"},
+        {"size 0", sizeZero, "Erreur : effectif insuffisant.", "0"},
+        {"negative size", sizeNegative, "Erreur : effectif insuffisant.", "0"},
+        {"no selection gives 1.96", noSelection, "0.50000 ± 0.09800 : [0.40200 - 0.59800]", "0"},
+        {"0.01 gives 2.576", risk001, "0.50000 ± 0.12880 : [0.37120 - 0.62880]", "0"},
+        {"0.0001 gives 3.9", risk00001, "0.50000 ± 0.19500 : [0.30500 - 0.69500]", "0"},
+        // A negative standard deviation would reverse the interval.
+        {"negative standard deviation", negativeStdDev, "Erreur : l'écart-type ne peut pas être négatif", "0"},
+        {"standard deviation unused for a proportion", negativeStdDevProportion,
+         "0.50000 ± 0.09800 : [0.40200 - 0.59800]", "0"},
+        // N = n = 1: the whole population is observed, the margin is 0.
+        {"N = n = 1, proportion", wholePopulation, "0.50000 ± 0.00000 : [0.50000 - 0.50000]", "1"},
+        {"N = n = 1, mean", wholePopulationMean, "2.000000 ± 0.000000 : [2.000000 - 2.000000]", "1"},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Enter(c.settings);
+        view.Click(1764);
+        EXPECT_EQ(view.Text(1073), c.result);
+        EXPECT_EQ(view.Text(1517), c.population);
+        EXPECT_TRUE(view.Warnings().empty());
+    }
+}
+
+TEST_F(IntervalsPage, Group2)
+{
+    Settings proportions;
+    proportions.value1 = "0.5";
+    proportions.value2 = "0.1";
+    proportions.size1 = "200";
+    proportions.size2 = "72";
+    Settings equalProportions;
+    equalProportions.value1 = "0.5";
+    equalProportions.value2 = "0.5";
+    equalProportions.size1 = "200";
+    equalProportions.size2 = "200";
+    Settings means;
+    means.measure = 0;
+    means.value1 = "10";
+    means.value2 = "12";
+    means.stdDev1 = "3";
+    means.stdDev2 = "4";
+    Settings meansFinite = means;
+    meansFinite.population = "133";
+    Settings largerSize = means;
+    largerSize.size2 = "150";
+    largerSize.population = "120";
+    Settings size1Zero;
+    size1Zero.size1 = "0";
+    Settings size2Negative;
+    size2Negative.size2 = "-1";
+    Settings badProportion;
+    badProportion.value1 = "1.5";
+    Settings negativeProportion;
+    negativeProportion.value2 = "-0.1";
+    Settings meansOutsideUnit = means;
+    meansOutsideUnit.value1 = "-10";
+    Settings negativeStdDev = means;
+    negativeStdDev.stdDev2 = "-4";
+    Settings wholePopulation;
+    wholePopulation.value1 = "0.5";
+    wholePopulation.value2 = "0.2";
+    wholePopulation.size1 = "1";
+    wholePopulation.size2 = "1";
+    wholePopulation.population = "1";
+
+    const GroupCase cases[] = {
+        {"proportions", proportions, "0.40000 ± 0.09800 : [0.30200 - 0.49800]", "0"},
+        {"lower bound clipped at 0", equalProportions, "0.00000 ± 0.09800 : [0.00000 - 0.09800]", "0"},
+        {"means", means, "2.000000 ± 0.980000 : [1.020000 - 2.980000]", "0"},
+        {"means, N = 133", meansFinite, "2.000000 ± 0.490000 : [1.510000 - 2.490000]", "133"},
+        {"N becomes the larger size", largerSize, "2.000000 ± 0.340619 : [1.659381 - 2.340619]", "150"},
+        {"n1 = 0", size1Zero, "Erreur dans les effectifs", "0"},
+        {"n2 < 0", size2Negative, "Erreur dans les effectifs", "0"},
+        // Proportions are checked as in group 1.
+        {"proportion 1.5", badProportion, "Erreur : la proportion doit être entre 0 et 1", "0"},
+        {"proportion -0.1", negativeProportion, "Erreur : la proportion doit être entre 0 et 1", "0"},
+        {"means are not proportions", meansOutsideUnit, "22.000000 ± 0.980000 : [21.020000 - 22.980000]", "0"},
+        {"negative standard deviation", negativeStdDev, "Erreur : l'écart-type ne peut pas être négatif", "0"},
+        {"N = n1 = n2 = 1", wholePopulation, "0.30000 ± 0.00000 : [0.30000 - 0.30000]", "1"},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Enter(c.settings);
+        view.Click(1765);
+        EXPECT_EQ(view.Text(1080), c.result);
+        EXPECT_EQ(view.Text(1517), c.population);
+    }
+}
+
+TEST_F(IntervalsPage, MeasureTypeEnablesTheStandardDeviations)
+{
+    view.SetText(1071, "7");
+    view.CheckRadio({kMean, kProportion}, 0);
+    view.Click(kMean);
+    for (int id : {1071, 1075, 1078}) {
+        EXPECT_TRUE(view.IsEnabled(id)) << id;
+    }
+    view.CheckRadio({kMean, kProportion}, 1);
+    view.Click(kProportion);
+    for (int id : {1071, 1075, 1078}) {
+        EXPECT_FALSE(view.IsEnabled(id)) << id;
+    }
+    EXPECT_EQ(view.Text(1071), "7") << "the values stay";
+}
+
+TEST_F(IntervalsPage, AParseFailureLeavesTheResultComputedFromPreviousValues)
+{
+    view.SetText(1070, "0.5");
+    view.Click(1764);
+    ASSERT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
+    view.SetText(1070, "abc");
+    view.Click(1764);
+    EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(view.Text(1070), "0.5");
+    EXPECT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
+}
+
+TEST_F(IntervalsPage, TheResultFieldIsReplacedByTheNextCalculation)
+{
+    view.SetText(1073, "typed by the user");
+    view.SetText(1080, "also typed");
+    view.Click(1764);
+    EXPECT_EQ(view.Text(1073), "0.00000 ± 0.00000 : [0.00000 - 0.00000]");
+    EXPECT_EQ(view.Text(1080), "also typed") << "group 1 writes the other result back as read";
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The catalogue's language choice and the help addresses that follow it.
+#include <gtest/gtest.h>
+
+#include "ui/core/Help.h"
+#include "ui/core/Language.h"
+#include "ui/core/Messages.h"
+
+namespace {
+
+using namespace dornavo::ui;
+
+class LanguageScope {
+public:
+    explicit LanguageScope(std::int32_t language) : m_saved(CurrentLanguage) { CurrentLanguage = language; }
+    ~LanguageScope() { CurrentLanguage = m_saved; }
+
+private:
+    std::int32_t m_saved;
+};
+
+struct MessageCase {
+    MessageKey key;
+    const char* french;
+    const char* spanish;
+    const char* english;
+};
+
+// The first and last keys of the catalogue and the ones whose texts are shared
+// or slipped: a shift in the table shows here.
+const MessageCase kMessages[] = {
+    {MessageKey::WARN_ESTIMATED_PERCENT_RANGE, "Veuillez choisir un pourcentage estimé entre 0 et 1 !",
+     "Por favor, elija un porcentaje estimado entre 0 y 1 !", "Please enter an estimate percentage between 0 and 1!"},
+    {MessageKey::WARN_SAMPLE_OUT_OF_RANGE, "Echantillon calculé trop petit ou trop grand !",
+     "Calculated sample too small or too big!", "Calculated sample too small or too big!"},
+    {MessageKey::WARN_PARAMETER_MISSING, "Un paramètre manque !", "Por favor, flata un parametro !",
+     "A parameter is missing!"},
+    {MessageKey::WARN_CASE_COUNT_TOO_SMALL_SHORT,
+     "Nombre de cas fixé trop petit. Le calcul utilise le nombre minimum.",
+     "Numero de casos demasiado pequeño. El calculo usa le numero minimo de casos.",
+     "Fixed case number too small. Calculation takes the smallest possible number of cases."},
+    {MessageKey::WARN_DIFFERENCE_NONZERO, "Veuillez choisir une différence non nulle !",
+     "Por favor, elija una diferencia positiva !", "Please enter a difference greather than 0!"},
+    {MessageKey::WARN_INCIDENCE_RATES_EQUAL, "Veuillez choisir deux taux d'incidence différents !",
+     "Por favor, elija dos tasas de incidencia diferentes !", "Please enter two different values for incidence rate!"},
+    {MessageKey::WARN_DURATION_POSITIVE, "Veuillez choisir une durée positive !", "Por favor, elija un tiempo positivo !",
+     "Please enter a positive time duration!"},
+    {MessageKey::WARN_ENTER_NUMBER, "Enter a number.", "Enter a number.", "Enter a number."},
+    {MessageKey::WARN_ENTER_INTEGER, "Enter an integer.", "Enter an integer.", "Enter an integer."},
+};
+
+TEST(MessageCatalogue, EachLanguageValueChoosesItsText)
+{
+    for (const MessageCase& c : kMessages) {
+        for (std::int32_t language : {0, 1, 2, 3, -1, 1000}) {
+            LanguageScope scope(language);
+            const char* expected = language == 1 ? c.spanish : language == 2 ? c.english : c.french;
+            EXPECT_EQ(MessageText(c.key), expected) << "language " << language;
+        }
+    }
+}
+
+TEST(HelpAddress, PathFollowsPageAndLanguage)
+{
+    const struct {
+        int page;
+        std::int32_t language;
+        const char* path;
+    } cases[] = {
+        {3, 0, "/Pelmoro/Help/Brisquel_Stat_Sondage03_FR.mht"},
+        {3, 1, "/Pelmoro/Help/Brisquel_Stat_Sondage03_SP.mht"},
+        {3, 2, "/Pelmoro/Help/Brisquel_Stat_Sondage03_EN.mht"},
+        {3, 7, "/Pelmoro/Help/Brisquel_Stat_Sondage03_FR.mht"},
+        {1, 2, "/Pelmoro/Help/Brisquel_Stat_Sondage01_EN.mht"},
+        {7, 0, "/Pelmoro/Help/Brisquel_Stat_Sondage07_FR.mht"},
+    };
+    for (const auto& c : cases) {
+        LanguageScope scope(c.language);
+        EXPECT_EQ(HelpDocumentPath(c.page), c.path);
+    }
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/core/CalculatorPage.h"
+
+namespace dornavo::ui {
+
+// A PageView whose controls live in memory: the headless front end and the
+// page tests drive the page objects through it. It builds the controls of the
+// page's template (combo lists filled, enabled as the template says) and
+// records every warning shown and the confirm caption.
+class MemoryPageView : public BoundPageView {
+public:
+    struct ControlState {
+        std::string text;
+        int checkState = 0;
+        bool enabled = true;
+        bool visible = true;
+        int selection = -1;
+        std::vector<std::string> items;
+    };
+
+    // Attaches itself to the page.
+    explicit MemoryPageView(CalculatorPage& page);
+
+    void EnableControl(int id, bool enabled) override;
+    void ShowControl(int id, bool visible) override;
+    int GetComboSelection(int id) override;
+    void SetComboSelection(int id, int index) override;
+    void ShowWarning(const std::string& text) override;
+    void SetSheetOkCaption(const std::string& text) override;
+
+    // What a user does and sees.
+    const std::string& Text(int id) const { return State(id).text; }
+    void SetText(int id, const std::string& text) { MutableState(id).text = text; }
+    int Checked(int id) const { return State(id).checkState; }
+    void SetChecked(int id, int state) { MutableState(id).checkState = state; }
+    // Checks button index of a radio group, clearing the others.
+    void CheckRadio(const std::vector<int>& buttons, int index);
+    bool IsEnabled(int id) const { return State(id).enabled; }
+    bool IsVisible(int id) const { return State(id).visible; }
+    const std::vector<std::string>& ComboItems(int id) const { return State(id).items; }
+    // Presses a push button (or clicks a radio button or check box): the
+    // page's handler for it runs, if it has one.
+    void Click(int id);
+
+    const std::vector<std::string>& Warnings() const { return m_warnings; }
+    void ClearWarnings() { m_warnings.clear(); }
+    const std::string& OkCaption() const { return m_okCaption; }
+    int FocusedControl() const { return m_focused; }
+    bool HasControl(int id) const { return m_controls.count(id) != 0; }
+
+protected:
+    std::string ControlText(int id) const override { return State(id).text; }
+    void SetControlText(int id, const std::string& text) override { MutableState(id).text = text; }
+    int CheckState(int id) const override { return State(id).checkState; }
+    void SetCheckState(int id, int state) override { MutableState(id).checkState = state; }
+    void FocusAndSelectAll(int id) override { m_focused = id; }
+
+private:
+    const ControlState& State(int id) const;
+    ControlState& MutableState(int id);
+
+    CalculatorPage& m_page;
+    std::map<int, ControlState> m_controls;
+    std::vector<std::string> m_warnings;
+    std::string m_okCaption;
+    int m_focused = 0;
+};
+
+} // namespace dornavo::ui

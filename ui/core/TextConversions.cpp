@@ -1,0 +1,121 @@
+#include "ui/core/TextConversions.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <locale.h>
+
+namespace dornavo::ui {
+namespace {
+
+// The "C" locale as a locale object, made once. The conversions switch the
+// calling thread to it (uselocale is per thread), so the process locale and
+// other threads are never touched.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+class CLocaleScope {
+public:
+    CLocaleScope() : m_previous(uselocale(CLocale())) {}
+    ~CLocaleScope() { uselocale(m_previous); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+bool IsBlank(char c)
+{
+    // isspace() of the "C" locale.
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string FormatWith(const char* format, int precision, double value)
+{
+    CLocaleScope scope;
+    // %.15g needs at most 24 characters; "%.*f" of 1e308 needs 316 plus the
+    // decimals, so size the buffer from a first call.
+    char small[64];
+    const int length = std::snprintf(small, sizeof small, format, precision, value);
+    if (length < 0) {
+        return {};
+    }
+    if (static_cast<std::size_t>(length) < sizeof small) {
+        return std::string(small, static_cast<std::size_t>(length));
+    }
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, precision, value);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+} // namespace
+
+std::string FormatNumber(double value)
+{
+    return FormatWith("%.*g", 15, value);
+}
+
+std::string FormatInteger(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string FormatFixed(double value, int decimals)
+{
+    return FormatWith("%.*f", decimals, value);
+}
+
+std::optional<double> ParseNumber(std::string_view text)
+{
+    const std::string limited(text.substr(0, kNumberTextLimit));
+    double value = 0.0;
+    int converted = 0;
+    {
+        CLocaleScope scope;
+        converted = std::sscanf(limited.c_str(), "%lf", &value);
+    }
+    if (converted != 1 || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text)
+{
+    text = text.substr(0, kIntegerTextLimit);
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size() || text[i] < '0' || text[i] > '9') {
+        return std::nullopt;
+    }
+    // Accumulate in 64 bits and stop as soon as the magnitude leaves the
+    // 32-bit range, so no digit count can overflow.
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > kLimit) {
+            return std::nullopt;
+        }
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace dornavo::ui
