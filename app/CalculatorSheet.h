@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include <QDialog>
+
+#include "ui/core/PageSheet.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace dornavo::qt {
+class QtPageView;
+}
+
+namespace dornavo::app {
+
+// The calculator sheet: one modal dialog with a tab per page, the confirm
+// button (captioned by the pages, "Exit") and the cancel button. Selecting
+// another tab or confirming reads the visible page first, and a failed read
+// keeps it; cancelling and the close box read nothing.
+class CalculatorSheet : public QDialog {
+    Q_OBJECT
+public:
+    CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, QWidget* parent = nullptr);
+
+    QTabWidget* Tabs() const { return m_tabs; }
+    QPushButton* ConfirmButton() const { return m_confirm; }
+    QPushButton* CancelButton() const { return m_cancel; }
+    QPushButton* AboutButton() const { return m_about; }
+    qt::QtPageView* View(int index) const { return m_views.at(static_cast<std::size_t>(index)); }
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnTabChanged(int index);
+    void RefocusFailedControl();
+
+    ui::PageSheet m_sheet;
+    std::vector<qt::QtPageView*> m_views;
+    QTabWidget* m_tabs;
+    QPushButton* m_confirm;
+    QPushButton* m_cancel;
+    QPushButton* m_about;
+};
+
+} // namespace dornavo::app

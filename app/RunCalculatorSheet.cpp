@@ -1,0 +1,48 @@
+#include "app/RunCalculatorSheet.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "app/CalculatorSheet.h"
+#include "app/Dialogs.h"
+#include "pages/PageRegistry.h"
+
+namespace dornavo::app {
+
+void ImmediateExit(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void RegisterApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Dornavo!"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Dornavo!-TJ/KVL"));
+}
+
+void RunCalculatorSheet(const std::function<void(int)>& endProcess)
+{
+    // The page objects live until the process ends.
+    std::vector<std::unique_ptr<ui::CalculatorPage>> pages;
+    std::vector<ui::CalculatorPage*> order;
+    for (const pages::PageEntry& entry : pages::CalculatorPages()) {
+        pages.push_back(entry.create());
+        order.push_back(pages.back().get());
+    }
+    {
+        CalculatorSheet sheet(order);
+        sheet.exec(); // how it ended is not examined
+    }
+    {
+        CDialogQuitter closing;
+        closing.exec(); // nor is this one's result
+    }
+    endProcess(0);
+}
+
+} // namespace dornavo::app

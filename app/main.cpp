@@ -1,0 +1,12 @@
+// Dornavo!: sample sizes for epidemiological surveys.
+#include <QApplication>
+
+#include "app/RunCalculatorSheet.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    dornavo::app::RegisterApplicationIdentity();
+    dornavo::app::RunCalculatorSheet();
+    return 0; // not reached: the sheet routine ends the process
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace dornavo::qt {
+
+// Loads a Designer form of resources/ ("page138", "closing", ...) into a new
+// widget; nullptr when the form is missing or invalid.
+QWidget* LoadForm(const QString& name, QWidget* parent);
+
+// The form of a calculator page's template.
+QWidget* LoadPageForm(int templateId, QWidget* parent);
+
+// The object name that carries a control's template id in every form.
+QString ControlObjectName(int controlId);
+
+} // namespace dornavo::qt

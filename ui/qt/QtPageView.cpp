@@ -1,0 +1,205 @@
+#include "ui/qt/QtPageView.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QWidget>
+
+#include "ui/qt/Forms.h"
+#include "ui/qt/WarningBox.h"
+
+namespace dornavo::qt {
+
+QtPageView::QtPageView(ui::CalculatorPage& page, QWidget* form, std::function<void(const QString&)> setOkCaption)
+    : QObject(form), BoundPageView(page.Bindings()), m_page(page), m_form(form),
+      m_setOkCaption(std::move(setOkCaption))
+{
+    Prepare();
+    page.AttachView(*this);
+}
+
+void QtPageView::Prepare()
+{
+    static const QRegularExpression idPattern(QStringLiteral("^ctl(\\d+)$"));
+    for (QWidget* widget : m_form->findChildren<QWidget*>()) {
+        const QRegularExpressionMatch match = idPattern.match(widget->objectName());
+        if (match.hasMatch()) {
+            m_controls[match.captured(1).toInt()] = widget;
+        }
+    }
+
+    // What the template says of each control.
+    for (const ui::ControlSpec& spec : m_page.Controls()) {
+        QWidget* widget = Control(spec.id);
+        if (widget == nullptr) {
+            continue;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            if (spec.digitsOnly) {
+                edit->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            }
+            edit->setReadOnly(spec.readOnly);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->clear();
+            for (const std::string& item : spec.items) {
+                combo->addItem(QString::fromStdString(item));
+            }
+            combo->setCurrentIndex(-1);
+        }
+        widget->setEnabled(spec.initiallyEnabled);
+    }
+
+    // Each radio group is exclusive on its own, whatever widget holds it.
+    for (const ui::FieldBinding& binding : m_page.Bindings()) {
+        if (binding.kind != ui::FieldKind::RadioGroup) {
+            continue;
+        }
+        auto* group = new QButtonGroup(this);
+        group->setExclusive(true);
+        for (std::size_t i = 0; i < binding.radioButtons.size(); ++i) {
+            const int id = binding.radioButtons[i];
+            if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) {
+                button->setAutoExclusive(false);
+                group->addButton(button, static_cast<int>(i));
+            }
+        }
+    }
+
+    // The message map: a click on a control runs its handler.
+    for (const ui::PageCommand& command : m_page.Commands()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(Control(command.controlId))) {
+            const int id = command.controlId;
+            connect(button, &QAbstractButton::clicked, this, [this, id] { m_page.RunCommand(id); });
+        }
+    }
+}
+
+QWidget* QtPageView::Control(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void QtPageView::EnableControl(int id, bool enabled)
+{
+    if (QWidget* widget = Control(id)) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void QtPageView::ShowControl(int id, bool visible)
+{
+    if (QWidget* widget = Control(id)) {
+        widget->setVisible(visible);
+    }
+}
+
+int QtPageView::GetComboSelection(int id)
+{
+    auto* combo = qobject_cast<QComboBox*>(Control(id));
+    return combo == nullptr ? -1 : combo->currentIndex();
+}
+
+void QtPageView::SetComboSelection(int id, int index)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(Control(id))) {
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    }
+}
+
+void QtPageView::ShowWarning(const std::string& text)
+{
+    ShowWarningBox(m_form->window(), QString::fromStdString(text));
+}
+
+void QtPageView::SetSheetOkCaption(const std::string& text)
+{
+    if (m_setOkCaption) {
+        m_setOkCaption(QString::fromStdString(text));
+    }
+}
+
+std::string QtPageView::ControlText(int id) const
+{
+    QWidget* widget = Control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text().toStdString();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->currentText().toStdString();
+    }
+    return {};
+}
+
+void QtPageView::SetControlText(int id, const std::string& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+        edit->setText(QString::fromStdString(text));
+    }
+}
+
+int QtPageView::CheckState(int id) const
+{
+    QWidget* widget = Control(id);
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        switch (check->checkState()) {
+        case Qt::Unchecked:
+            return 0;
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        }
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->isChecked() ? 1 : 0;
+    }
+    return 0;
+}
+
+void QtPageView::SetButtonChecked(QAbstractButton* button, bool checked)
+{
+    QButtonGroup* owner = button->group();
+    if (!checked && owner != nullptr && owner->exclusive()) {
+        // An exclusive group cannot uncheck its checked button directly.
+        owner->setExclusive(false);
+        button->setChecked(false);
+        owner->setExclusive(true);
+        return;
+    }
+    button->setChecked(checked);
+}
+
+void QtPageView::SetCheckState(int id, int state)
+{
+    QWidget* widget = Control(id);
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        if (state == 2) {
+            check->setTristate(true);
+        }
+        check->setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        SetButtonChecked(button, state != 0);
+    }
+}
+
+void QtPageView::FocusAndSelectAll(int id)
+{
+    m_lastFailed = id;
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
+} // namespace dornavo::qt

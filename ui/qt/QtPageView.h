@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <map>
+
+#include <QObject>
+#include <QString>
+
+#include "ui/core/CalculatorPage.h"
+#include "ui/core/PageView.h"
+
+class QAbstractButton;
+class QWidget;
+
+namespace dornavo::qt {
+
+// The PageView of a page's widgets. One generic adapter serves every page:
+// each control of a form carries its template id in its object name, and the
+// page's own tables say what each control is (digits only, read-only, a
+// combo box's list, enabled or not at creation) and which handler a click
+// runs.
+class QtPageView : public QObject, public ui::BoundPageView {
+    Q_OBJECT
+public:
+    // form: the widgets of the page's template, already loaded. Attaches
+    // itself to the page.
+    QtPageView(ui::CalculatorPage& page, QWidget* form, std::function<void(const QString&)> setOkCaption);
+
+    void EnableControl(int id, bool enabled) override;
+    void ShowControl(int id, bool visible) override;
+    int GetComboSelection(int id) override;
+    void SetComboSelection(int id, int index) override;
+    void ShowWarning(const std::string& text) override;
+    void SetSheetOkCaption(const std::string& text) override;
+
+    // The widget of a control id; nullptr when the form has none.
+    QWidget* Control(int id) const;
+    QWidget* Form() const { return m_form; }
+    // The control that the last failed read focused, 0 if none.
+    int LastFailedControl() const { return m_lastFailed; }
+
+protected:
+    std::string ControlText(int id) const override;
+    void SetControlText(int id, const std::string& text) override;
+    int CheckState(int id) const override;
+    void SetCheckState(int id, int state) override;
+    void FocusAndSelectAll(int id) override;
+
+private:
+    void Prepare();
+    void SetButtonChecked(QAbstractButton* button, bool checked);
+
+    ui::CalculatorPage& m_page;
+    QWidget* m_form;
+    std::function<void(const QString&)> m_setOkCaption;
+    std::map<int, QWidget*> m_controls;
+    int m_lastFailed = 0;
+};
+
+} // namespace dornavo::qt
