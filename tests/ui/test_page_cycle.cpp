@@ -179,6 +179,7 @@ TEST_F(PageCycle, AFailedCheckLeavesEveryControlAsTheUserLeftIt)
     EXPECT_EQ(view.Text(kRate), "2.0000");
     EXPECT_EQ(view.Text(kCount), "007");
     EXPECT_EQ(view.Text(kResult), "40") << "the previous result stays on screen";
+    EXPECT_EQ(view.WriteCount(), 2) << "the first showing and the successful calculation";
 }
 
 TEST_F(PageCycle, SubstitutesAppearOnlyAfterSuccess)

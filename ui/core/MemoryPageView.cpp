@@ -35,6 +35,12 @@ MemoryPageView::ControlState& MemoryPageView::MutableState(int id)
     return const_cast<ControlState&>(State(id));
 }
 
+void MemoryPageView::WriteAllFields()
+{
+    ++m_writeCount;
+    BoundPageView::WriteAllFields();
+}
+
 void MemoryPageView::EnableControl(int id, bool enabled)
 {
     MutableState(id).enabled = enabled;

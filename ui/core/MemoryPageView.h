@@ -46,6 +46,11 @@ public:
     // page's handler for it runs, if it has one.
     void Click(int id);
 
+    void WriteAllFields() override;
+    // How many times the page has written its fields: a calculation that a
+    // check stopped writes nothing.
+    int WriteCount() const { return m_writeCount; }
+
     const std::vector<std::string>& Warnings() const { return m_warnings; }
     void ClearWarnings() { m_warnings.clear(); }
     const std::string& OkCaption() const { return m_okCaption; }
@@ -68,6 +73,7 @@ private:
     std::vector<std::string> m_warnings;
     std::string m_okCaption;
     int m_focused = 0;
+    int m_writeCount = 0;
 };
 
 } // namespace dornavo::ui
