@@ -9,6 +9,8 @@
 
 #include "app/CalculatorSheet.h"
 #include "app/Dialogs.h"
+#include "help/CDialogBrowser.h"
+#include "help/OnlineHelp.h"
 #include "pages/PageRegistry.h"
 
 namespace dornavo::app {
@@ -36,7 +38,10 @@ void RunCalculatorSheet(const std::function<void(int)>& endProcess)
     }
     {
         CalculatorSheet sheet(order);
+        // The pages' "?" buttons reach the help window while the sheet is open.
+        help::OnlineHelp onlineHelp(help::InstalledHelpSettings(), &sheet);
         sheet.exec(); // how it ended is not examined
+        help::DestroyHelpWindow();
     }
     {
         CDialogQuitter closing;

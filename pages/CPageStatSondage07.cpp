@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/core/Help.h"
 #include "ui/core/TextConversions.h"
 
 namespace dornavo::pages {
@@ -101,8 +102,9 @@ CPageStatSondage07::CPageStatSondage07() : CalculatorPage(kTemplateId, "Interval
         ControlSpec::PushButton(ui::kHelpButtonId, "?"),
     };
 
-    // The "?" of this page has no handler; 1022 to 1024 are only bound.
+    // 1022 to 1024 are only bound.
     m_commands = {
+        {ui::kHelpButtonId, [] { ui::RequestPageHelp(7); }},
         {1764, [this] { OnCalculate1(); }},
         {1765, [this] { OnCalculate2(); }},
         {kMeasureMean, [this] { OnMeasureType(); }},

@@ -1,0 +1,188 @@
+#include "help/CDialogBrowser.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "help/Mhtml.h"
+
+namespace dornavo::help {
+
+CDialogBrowser theHelpDialog;
+
+void DestroyHelpWindow()
+{
+    theHelpDialog.DestroyWindow();
+}
+
+namespace {
+
+QUrl WithoutFragment(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveFragment);
+}
+
+// The address that the document's HTML part gives itself: anchors inside the
+// document resolve against it.
+QUrl DocumentLocation(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = file.read(8 * 1024 * 1024);
+    MhtmlDocument document;
+    if (!ParseMhtml(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), document, nullptr)) {
+        return {};
+    }
+    return QUrl(QString::fromStdString(document.parts.front().contentLocation));
+}
+
+} // namespace
+
+bool IsHelpNavigationAllowed(const QUrl& target, const QUrl& documentFile, const QUrl& documentLocation)
+{
+    const QUrl bare = WithoutFragment(target);
+    if (documentFile.isValid() && !documentFile.isEmpty() && bare == WithoutFragment(documentFile)) {
+        return true;
+    }
+    return documentLocation.isValid() && !documentLocation.isEmpty() && bare == WithoutFragment(documentLocation);
+}
+
+HelpPage::HelpPage(QObject* parent) : QWebEnginePage(parent)
+{
+    QWebEngineSettings* s = settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+}
+
+void HelpPage::SetDocument(const QUrl& file, const QUrl& location)
+{
+    m_file = file;
+    m_location = location;
+}
+
+bool HelpPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    if (IsHelpNavigationAllowed(url, m_file, m_location)) {
+        return true;
+    }
+    const QString scheme = url.scheme();
+    if (isMainFrame && type == NavigationTypeLinkClicked &&
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))) {
+        QDesktopServices::openUrl(url);
+    }
+    return false;
+}
+
+HelpWindow::HelpWindow(CDialogBrowser& owner, QWidget* parent)
+    : QDialog(parent), m_owner(owner), m_notice(new QLabel(this)), m_message(new QLabel(this))
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral(" Aide en ligne"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setSizeGripEnabled(true);
+    resize(699, 647); // 466 x 398 dialog units
+
+    m_notice->setObjectName(QStringLiteral("offlineNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: #4a3b00; padding: 6px; "
+                                           "border-bottom: 1px solid #d9c36a; }"));
+    m_notice->hide();
+    m_message->setObjectName(QStringLiteral("helpMessage"));
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setMargin(24);
+    m_message->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_notice);
+    layout->addWidget(m_message, 1);
+}
+
+void HelpWindow::reject()
+{
+    close(); // Escape ends the window as its close box does
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_owner.OnClose();
+}
+
+bool CDialogBrowser::CreateWindowIfNeeded(QWidget* owner)
+{
+    if (m_window == nullptr) {
+        m_window = new HelpWindow(*this, owner);
+    }
+    return m_window != nullptr;
+}
+
+bool CDialogBrowser::ShowHelpDocument(const QString& path, QWidget* owner, const QString& notice)
+{
+    if (!CreateWindowIfNeeded(owner)) {
+        return false;
+    }
+    if (m_pBrowser == nullptr) {
+        auto* view = new QWebEngineView(m_window);
+        view->setObjectName(QStringLiteral("helpBrowser"));
+        view->setPage(new HelpPage(view));
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        m_window->layout()->addWidget(view);
+        static_cast<QVBoxLayout*>(m_window->layout())->setStretchFactor(view, 1);
+        m_pBrowser = view;
+    }
+    m_window->Message()->hide();
+    m_window->Notice()->setText(notice);
+    m_window->Notice()->setVisible(!notice.isEmpty());
+    const QUrl file = QUrl::fromLocalFile(path);
+    static_cast<HelpPage*>(m_pBrowser->page())->SetDocument(file, DocumentLocation(path));
+    m_pBrowser->show();
+    m_pBrowser->load(file);
+    return true;
+}
+
+bool CDialogBrowser::ShowHelpMessage(const QString& text, QWidget* owner)
+{
+    if (!CreateWindowIfNeeded(owner)) {
+        return false;
+    }
+    if (m_pBrowser != nullptr) {
+        delete m_pBrowser; // nothing stale stays behind the message
+    }
+    m_window->Notice()->hide();
+    m_window->Message()->setText(text);
+    m_window->Message()->show();
+    return true;
+}
+
+void CDialogBrowser::OnClose()
+{
+    delete m_pBrowser;
+    if (m_window != nullptr) {
+        HelpWindow* window = m_window;
+        m_window = nullptr;
+        window->hide();
+        window->deleteLater(); // it is in its own close handler
+    }
+}
+
+void CDialogBrowser::DestroyWindow()
+{
+    delete m_pBrowser;
+    delete m_window;
+}
+
+} // namespace dornavo::help

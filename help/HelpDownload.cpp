@@ -1,0 +1,135 @@
+#include "help/HelpDownload.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+
+namespace dornavo::help {
+namespace {
+
+// An MHTML document declares itself in its first header lines.
+bool LooksLikeMhtml(const QByteArray& data)
+{
+    const int end = data.indexOf("\n\n") >= 0 ? data.indexOf("\n\n") : data.indexOf("\r\n\r\n");
+    const QByteArray head = data.left(end >= 0 ? end : 4096).toLower();
+    return head.contains("content-type: multipart/related") || head.contains("content-type:multipart/related");
+}
+
+} // namespace
+
+HelpDownload::HelpDownload(QNetworkAccessManager& network, QObject* parent) : QObject(parent), m_network(network)
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { Fail(QStringLiteral("timeout")); });
+}
+
+HelpDownload::~HelpDownload()
+{
+    Stop();
+}
+
+void HelpDownload::Start(const QUrl& url, const QString& destination, int timeoutMs, qint64 maxBytes)
+{
+    Stop();
+    m_data.clear();
+    m_destination = destination;
+    m_maxBytes = maxBytes;
+
+    QNetworkRequest request(url);
+    // Redirects are followed only to addresses at least as safe, a few times.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    m_reply = m_network.get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HelpDownload::OnMetaData);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HelpDownload::OnReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &HelpDownload::OnFinished);
+    m_deadline.start(timeoutMs);
+}
+
+void HelpDownload::Cancel()
+{
+    Stop();
+}
+
+void HelpDownload::Stop()
+{
+    m_deadline.stop();
+    if (m_reply != nullptr) {
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void HelpDownload::Fail(const QString& failure)
+{
+    Stop();
+    m_data.clear();
+    emit Finished(false, failure);
+}
+
+void HelpDownload::OnMetaData()
+{
+    if (m_reply == nullptr) {
+        return;
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_maxBytes) {
+        Fail(QStringLiteral("too large"));
+    }
+}
+
+void HelpDownload::OnReadyRead()
+{
+    if (m_reply == nullptr) {
+        return;
+    }
+    m_data += m_reply->read(m_maxBytes + 1 - m_data.size());
+    if (m_data.size() > m_maxBytes) {
+        Fail(QStringLiteral("too large"));
+    }
+}
+
+void HelpDownload::OnFinished()
+{
+    if (m_reply == nullptr) {
+        return;
+    }
+    OnReadyRead();
+    if (m_reply == nullptr) {
+        return; // failed while reading the rest
+    }
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const QString errorText = m_reply->errorString();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    Stop();
+    if (error != QNetworkReply::NoError) {
+        Fail(QStringLiteral("network: ") + errorText);
+        return;
+    }
+    if (status < 200 || status > 299) {
+        Fail(QStringLiteral("HTTP status %1").arg(status));
+        return;
+    }
+    if (!LooksLikeMhtml(m_data)) {
+        Fail(QStringLiteral("not an MHTML document"));
+        return;
+    }
+    QDir().mkpath(QFileInfo(m_destination).absolutePath());
+    QSaveFile file(m_destination);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_data) != m_data.size() || !file.commit()) {
+        Fail(QStringLiteral("cannot write ") + m_destination);
+        return;
+    }
+    m_data.clear();
+    emit Finished(true, QString());
+}
+
+} // namespace dornavo::help

@@ -1,0 +1,95 @@
+#include "help/HelpSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "ui/core/Help.h"
+#include "ui/core/Language.h"
+
+namespace dornavo::help {
+
+bool IsValidHelpHost(const QString& host)
+{
+    static const QRegularExpression name(
+        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*"
+                       "(:(\\d{1,5}))?$"));
+    static const QRegularExpression ipv6(QStringLiteral("^\\[[0-9A-Fa-f:.]+\\](:(\\d{1,5}))?$"));
+    if (host.size() > 253) {
+        return false;
+    }
+    QRegularExpressionMatch match = name.match(host);
+    QString port;
+    if (match.hasMatch()) {
+        port = match.captured(5);
+    } else {
+        match = ipv6.match(host);
+        if (!match.hasMatch()) {
+            return false;
+        }
+        port = match.captured(2);
+    }
+    return port.isEmpty() || (port.toInt() >= 1 && port.toInt() <= 65535);
+}
+
+QString HelpDocumentUrl(const QString& host, int pageNumber)
+{
+    return QStringLiteral("http://") + host + QString::fromStdString(ui::HelpDocumentPath(pageNumber));
+}
+
+QString HelpDocumentFileName(int pageNumber)
+{
+    const QString path = QString::fromStdString(ui::HelpDocumentPath(pageNumber));
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString CachedDocumentFileName(int pageNumber)
+{
+    const char* language = ui::ByLanguage<const char*>(ui::CurrentLanguage, "FR", "SP", "EN");
+    return QStringLiteral("help-%1-%2.mht").arg(pageNumber, 2, 10, QLatin1Char('0')).arg(QLatin1String(language));
+}
+
+QStringList ShareFolders()
+{
+    QStringList folders;
+    if (QCoreApplication::instance() != nullptr) {
+        folders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dornavo"));
+    }
+    folders << QStringLiteral(DORNAVO_INSTALL_SHARE_DIR) << QStringLiteral(DORNAVO_BUILD_SHARE_DIR);
+    folders.removeDuplicates();
+    return folders;
+}
+
+HelpSettings InstalledHelpSettings()
+{
+    HelpSettings settings;
+    const QString fromEnvironment = qEnvironmentVariable("DORNAVO_HELP_HOST").trimmed();
+    if (IsValidHelpHost(fromEnvironment)) {
+        settings.host = fromEnvironment;
+    }
+    const QStringList folders = ShareFolders();
+    for (const QString& folder : folders) {
+        if (!settings.host.isEmpty()) {
+            break;
+        }
+        QFile file(folder + QStringLiteral("/help-host"));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QString line = QString::fromUtf8(file.readLine(300)).trimmed();
+            if (IsValidHelpHost(line)) {
+                settings.host = line;
+            }
+        }
+    }
+    if (settings.host.isEmpty()) {
+        settings.host = QStringLiteral(DORNAVO_DEFAULT_HELP_HOST);
+    }
+    for (const QString& folder : folders) {
+        settings.offlineDirs << folder + QStringLiteral("/help");
+    }
+    settings.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
+    return settings;
+}
+
+} // namespace dornavo::help

@@ -1,0 +1,67 @@
+#pragma once
+// What a "?" button does: fetch the page's help document from the help
+// server and show it in the help window, or show the installed offline copy
+// when the server cannot give it.
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include "help/HelpDownload.h"
+#include "help/HelpSettings.h"
+#include "ui/core/Help.h"
+
+class QWidget;
+
+namespace dornavo::help {
+
+enum class HelpSource {
+    Server,      // the document just downloaded
+    OfflineCopy, // the installed copy, with a notice saying so
+    Unavailable, // neither: a message in the window
+};
+
+// The help requester of the desktop program. While it exists, the pages' "?"
+// handlers (ui::RequestPageHelp) reach it. A request downloads in the
+// background; the sheet stays usable. A new request while one is running
+// replaces it.
+class OnlineHelp : public QObject, public ui::HelpRequester {
+    Q_OBJECT
+public:
+    // owner: the window that owns the help window (the sheet); when none is
+    // given, the active modal window at the time of the request.
+    explicit OnlineHelp(HelpSettings settings, QWidget* owner = nullptr);
+    ~OnlineHelp() override;
+
+    void RequestHelp(int pageNumber) override;
+    const HelpSettings& Settings() const { return m_settings; }
+
+    // The window's caption and place on each request.
+    static constexpr int kLeft = 800;
+    static constexpr int kTop = 150;
+    static constexpr int kWidth = 820;
+    static constexpr int kHeight = 840;
+
+signals:
+    void RequestStarted(int pageNumber, const QUrl& address);
+    void DocumentShown(int pageNumber, dornavo::help::HelpSource source);
+
+private:
+    void OnDownloaded(bool ok, const QString& failure);
+    void PlaceWindow();
+
+    HelpSettings m_settings;
+    QPointer<QWidget> m_owner;
+    QNetworkAccessManager m_network;
+    HelpDownload m_download;
+    int m_page = 0;
+    int m_language = 0;
+    QString m_cachePath;
+    QString m_offlineName;
+};
+
+// Notices and messages of the help window, in the language of the request.
+QString OfflineNoticeText(int language);
+QString UnavailableText(int language);
+
+} // namespace dornavo::help
