@@ -321,9 +321,7 @@ std::string PackMhtml(const MhtmlDocument& document, std::string* error)
         out += "Content-Location: " + part.contentLocation + kCrlf;
         out += kCrlf;
         out += encoded;
-        if (encoded.size() < 2 || encoded.compare(encoded.size() - 2, 2, kCrlf) != 0) {
-            out += kCrlf;
-        }
+        out += kCrlf; // the line break before a delimiter belongs to the delimiter
     }
     out += std::string("--") + kBoundary + "--" + kCrlf;
     return out;

@@ -1,0 +1,570 @@
+// The help window and its download, with the real widgets and Qt WebEngine,
+// against an HTTP server that the test runs on 127.0.0.1.
+#include <unistd.h>
+
+#include <clocale>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include "GuiTestSupport.h"
+#include "HelpTestServer.h"
+#include "app/CalculatorSheet.h"
+#include "app/Dialogs.h"
+#include "app/RunCalculatorSheet.h"
+#include "help/CDialogBrowser.h"
+#include "help/HelpSource.h"
+#include "help/Mhtml.h"
+#include "help/OnlineHelp.h"
+#include "help/WebEngineSetup.h"
+#include "pages/PageRegistry.h"
+#include "ui/core/Language.h"
+#include "ui/qt/QtPageView.h"
+
+using namespace dornavo;
+using guitest::ControlOf;
+using helptest::HelpTestServer;
+
+Q_DECLARE_METATYPE(dornavo::help::HelpSource)
+
+namespace {
+
+// Before the QApplication of the test's main exists.
+const bool g_webEnginePrepared = (help::PrepareWebEngine(), true);
+
+constexpr int kLoadTimeoutMs = 20000;
+
+QString DocumentPath(const QString& name)
+{
+    return QStringLiteral(DORNAVO_HELP_DOCS_DIR "/") + name;
+}
+
+QString DocumentName(int page, const QString& language)
+{
+    return QStringLiteral("Brisquel_Stat_Sondage%1_%2.mht").arg(page, 2, 10, QLatin1Char('0')).arg(language);
+}
+
+// The title inside a built document.
+QString DocumentTitle(int page, const QString& language)
+{
+    QFile file(DocumentPath(DocumentName(page, language)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = file.readAll();
+    help::MhtmlDocument document;
+    if (!help::ParseMhtml(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), document,
+                          nullptr)) {
+        return {};
+    }
+    return QString::fromStdString(help::HtmlTitle(document.parts.front().body));
+}
+
+// A sheet over fresh page objects of the registry, shown.
+struct ShownSheet {
+    ShownSheet()
+    {
+        for (const pages::PageEntry& entry : pages::CalculatorPages()) {
+            owned.push_back(entry.create());
+            order.push_back(owned.back().get());
+        }
+        sheet = std::make_unique<app::CalculatorSheet>(order);
+        sheet->show();
+    }
+    int IndexOfPage(int number) const
+    {
+        const auto& pages = pages::CalculatorPages();
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i].number == number) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // Presses the "?" of a page; a page not yet in the sheet is asked through
+    // the requester directly, as its button would.
+    void PressHelp(int number) const
+    {
+        const int index = IndexOfPage(number);
+        if (index < 0) {
+            ui::RequestPageHelp(number);
+            return;
+        }
+        sheet->Tabs()->setCurrentIndex(index);
+        auto* button = ControlOf<QPushButton>(sheet->View(index)->Form(), ui::kHelpButtonId);
+        QVERIFY(button != nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    std::vector<std::unique_ptr<ui::CalculatorPage>> owned;
+    std::vector<ui::CalculatorPage*> order;
+    std::unique_ptr<app::CalculatorSheet> sheet;
+};
+
+// Runs a real event loop until the condition holds: Chromium's work is
+// scheduled through Qt's event loop, and polling with sleeps in between would
+// slow it down many times over.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = kLoadTimeoutMs)
+{
+    if (done()) {
+        return true;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    poll.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+bool WaitShown(QSignalSpy& spy, int count = 1)
+{
+    return WaitFor([&spy, count] { return spy.count() >= count; });
+}
+
+help::HelpSource LastSource(const QSignalSpy& spy)
+{
+    return spy.last().at(1).value<help::HelpSource>();
+}
+
+// The title the view shows once its document has loaded.
+bool ViewShowsTitle(const QString& title)
+{
+    return WaitFor([&title] {
+        QWebEngineView* view = help::theHelpDialog.Browser();
+        return view != nullptr && view->title() == title;
+    });
+}
+
+bool NoHelpWindowLeft()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("helpWindow")) {
+            return false;
+        }
+    }
+    return help::theHelpDialog.Window() == nullptr;
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_cache;
+    std::unique_ptr<HelpTestServer> m_server;
+
+    help::HelpSettings Settings() const
+    {
+        help::HelpSettings settings;
+        settings.host = m_server->Host();
+        settings.timeoutMs = 5000;
+        settings.cacheDir = m_cache->path();
+        settings.offlineDirs = {QStringLiteral(DORNAVO_HELP_DOCS_DIR)};
+        return settings;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(g_webEnginePrepared);
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<help::HelpSource>();
+        QVERIFY2(QFile::exists(DocumentPath(DocumentName(3, QStringLiteral("FR")))), "documents not built");
+    }
+
+    void init()
+    {
+        m_cache = std::make_unique<QTemporaryDir>();
+        m_server = std::make_unique<HelpTestServer>(QStringLiteral(DORNAVO_HELP_DOCS_DIR));
+        QVERIFY(m_server->Start());
+    }
+
+    void cleanup()
+    {
+        help::DestroyHelpWindow();
+        ui::CurrentLanguage = ui::French;
+        m_server.reset();
+        m_cache.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void helpButtonRequestsThePageDocumentInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("French") << 0 << "FR";
+        QTest::newRow("Spanish") << 1 << "SP";
+        QTest::newRow("English") << 2 << "EN";
+        QTest::newRow("3 is French") << 3 << "FR";
+        QTest::newRow("-1 is French") << -1 << "FR";
+    }
+
+    void helpButtonRequestsThePageDocumentInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        ShownSheet s;
+        help::OnlineHelp online(Settings(), s.sheet.get());
+        QSignalSpy shown(&online, &help::OnlineHelp::DocumentShown);
+        ui::CurrentLanguage = language;
+
+        s.PressHelp(3);
+        QVERIFY(WaitShown(shown));
+        QCOMPARE(m_server->RequestedPaths(),
+                 QStringList{QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage03_%1.mht").arg(code)});
+        QCOMPARE(LastSource(shown), help::HelpSource::Server);
+
+        help::HelpWindow* window = help::theHelpDialog.Window();
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Aide en ligne"));
+        QCOMPARE(window->pos(), QPoint(800, 150));
+        QCOMPARE(window->size(), QSize(820, 840));
+        QCOMPARE(window->parentWidget(), s.sheet.get()); // usable beside the modal sheet
+        QVERIFY(!window->isModal());
+        QVERIFY(window->Notice()->isHidden());
+        QVERIFY(ViewShowsTitle(DocumentTitle(3, code)));
+        // The view fills the window.
+        QVERIFY(WaitFor([window] { return help::theHelpDialog.Browser()->size() == window->size(); }));
+
+        // Cached under a name of ours, made from the page and the language.
+        QCOMPARE(QDir(m_cache->path()).entryList(QDir::Files), QStringList{QStringLiteral("help-03-%1.mht").arg(code)});
+    }
+
+    void anotherRequestReusesTheWindowAndPutsItBack()
+    {
+        ShownSheet s;
+        help::OnlineHelp online(Settings(), s.sheet.get());
+        QSignalSpy shown(&online, &help::OnlineHelp::DocumentShown);
+        s.PressHelp(7);
+        QVERIFY(WaitShown(shown));
+        QPointer<help::HelpWindow> window = help::theHelpDialog.Window();
+        QPointer<QWebEngineView> view = help::theHelpDialog.Browser();
+        QVERIFY(ViewShowsTitle(DocumentTitle(7, QStringLiteral("FR"))));
+        window->move(20, 30);
+        window->resize(300, 200);
+        window->setWindowTitle(QStringLiteral("moved"));
+
+        s.PressHelp(1);
+        QVERIFY(WaitShown(shown, 2));
+        QCOMPARE(help::theHelpDialog.Window(), window.data());
+        QCOMPARE(help::theHelpDialog.Browser(), view.data());
+        QCOMPARE(window->pos(), QPoint(800, 150));
+        QCOMPARE(window->size(), QSize(820, 840));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Aide en ligne"));
+        QVERIFY(ViewShowsTitle(DocumentTitle(1, QStringLiteral("FR"))));
+        QCOMPARE(m_server->RequestedPaths(), (QStringList{QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage07_FR.mht"),
+                                                          QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage01_FR.mht")}));
+    }
+
+    void aClosedWindowIsMadeAnewByTheNextRequest_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void aClosedWindowIsMadeAnewByTheNextRequest()
+    {
+        QFETCH(bool, escape);
+        ShownSheet s;
+        help::OnlineHelp online(Settings(), s.sheet.get());
+        QSignalSpy shown(&online, &help::OnlineHelp::DocumentShown);
+        s.PressHelp(7);
+        QVERIFY(WaitShown(shown));
+        QPointer<help::HelpWindow> first = help::theHelpDialog.Window();
+        QPointer<QWebEngineView> firstView = help::theHelpDialog.Browser();
+        QVERIFY(first != nullptr && firstView != nullptr);
+
+        if (escape) {
+            QTest::keyClick(first.data(), Qt::Key_Escape);
+        } else {
+            first->close();
+        }
+        QVERIFY(help::theHelpDialog.Window() == nullptr);
+        QVERIFY(firstView.isNull());
+        QVERIFY(WaitFor([&first] { return first.isNull(); }));
+
+        s.PressHelp(7);
+        QVERIFY(WaitShown(shown, 2));
+        help::HelpWindow* second = help::theHelpDialog.Window();
+        QVERIFY(second != nullptr);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->pos(), QPoint(800, 150));
+        QVERIFY(ViewShowsTitle(DocumentTitle(7, QStringLiteral("FR"))));
+    }
+
+    void closingTheSheetRemovesTheWindowBeforeTheClosingDialog()
+    {
+        // The program's own settings, pointed at the test server the way an
+        // installation can do it.
+        qputenv("DORNAVO_HELP_HOST", m_server->Host().toLatin1());
+        bool helpWasShown = false;
+        bool helpWasOwnedBySheet = false;
+        bool helpGoneAtClosing = false;
+        guitest::WhenModal([](QWidget* w) { return qobject_cast<app::CalculatorSheet*>(w) != nullptr; },
+                           [&](QWidget* w) {
+                               auto* sheet = qobject_cast<app::CalculatorSheet*>(w);
+                               const auto& pages = pages::CalculatorPages();
+                               for (std::size_t i = 0; i < pages.size(); ++i) {
+                                   if (pages[i].number == 7) {
+                                       sheet->Tabs()->setCurrentIndex(static_cast<int>(i));
+                                       QTest::mouseClick(ControlOf<QPushButton>(sheet->View(static_cast<int>(i))->Form(),
+                                                                                ui::kHelpButtonId),
+                                                         Qt::LeftButton);
+                                   }
+                               }
+                               helpWasShown = WaitFor([] {
+                                   return help::theHelpDialog.Window() != nullptr &&
+                                          help::theHelpDialog.Window()->isVisible();
+                               });
+                               helpWasOwnedBySheet = helpWasShown && help::theHelpDialog.Window()->parentWidget() == sheet;
+                               sheet->CancelButton()->click();
+                           });
+        guitest::WhenModal([](QWidget* w) { return qobject_cast<app::CDialogQuitter*>(w) != nullptr; },
+                           [&](QWidget* w) {
+                               helpGoneAtClosing = NoHelpWindowLeft();
+                               w->findChild<QPushButton*>(QStringLiteral("quitButton"))->click();
+                           });
+        int status = -1;
+        app::RunCalculatorSheet([&status](int code) { status = code; });
+        qunsetenv("DORNAVO_HELP_HOST");
+        QCOMPARE(status, 0);
+        QVERIFY(helpWasShown);
+        QVERIFY(helpWasOwnedBySheet);
+        QVERIFY(helpGoneAtClosing);
+        QCOMPARE(m_server->RequestedPaths(), QStringList{QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage07_FR.mht")});
+    }
+
+    void aFailedDownloadShowsTheOfflineCopyWithItsNotice_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("server stopped") << "stopped";
+        QTest::newRow("HTTP 404") << "404";
+        QTest::newRow("not a document") << "html";
+        QTest::newRow("timeout") << "silent";
+        QTest::newRow("too large") << "large";
+    }
+
+    void aFailedDownloadShowsTheOfflineCopyWithItsNotice()
+    {
+        QFETCH(QString, failure);
+        help::HelpSettings settings = Settings();
+        if (failure == QLatin1String("stopped")) {
+            m_server->Stop();
+        } else if (failure == QLatin1String("404")) {
+            m_server->SetMode(HelpTestServer::Mode::NotFound);
+        } else if (failure == QLatin1String("html")) {
+            m_server->SetMode(HelpTestServer::Mode::NotMhtml);
+        } else if (failure == QLatin1String("silent")) {
+            m_server->SetMode(HelpTestServer::Mode::Silent);
+            settings.timeoutMs = 300;
+        } else {
+            settings.maxBytes = 1000;
+        }
+        help::OnlineHelp online(settings);
+        QSignalSpy shown(&online, &help::OnlineHelp::DocumentShown);
+        ui::CurrentLanguage = ui::English;
+        ui::RequestPageHelp(3);
+        QVERIFY(WaitShown(shown));
+        QCOMPARE(LastSource(shown), help::HelpSource::OfflineCopy);
+        help::HelpWindow* window = help::theHelpDialog.Window();
+        QVERIFY(window != nullptr && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Aide en ligne"));
+        QVERIFY(window->Notice()->isVisible());
+        QCOMPARE(window->Notice()->text(), help::OfflineNoticeText(ui::English));
+        QVERIFY(ViewShowsTitle(DocumentTitle(3, QStringLiteral("EN"))));
+        QVERIFY(QDir(m_cache->path()).entryList(QDir::Files).isEmpty()); // nothing half-written
+        if (failure != QLatin1String("stopped")) {
+            QCOMPARE(m_server->RequestedPaths(), QStringList{QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage03_EN.mht")});
+        }
+
+        // The next request that succeeds takes the notice away.
+        if (failure == QLatin1String("404")) {
+            m_server->SetMode(HelpTestServer::Mode::Serve);
+            ui::RequestPageHelp(3);
+            QVERIFY(WaitShown(shown, 2));
+            QCOMPARE(LastSource(shown), help::HelpSource::Server);
+            QVERIFY(window->Notice()->isHidden());
+        }
+    }
+
+    void withoutAnOfflineCopyTheWindowSaysSo()
+    {
+        QTemporaryDir empty;
+        help::HelpSettings settings = Settings();
+        settings.offlineDirs = {empty.path()};
+        m_server->Stop();
+        help::OnlineHelp online(settings);
+        QSignalSpy shown(&online, &help::OnlineHelp::DocumentShown);
+        ui::RequestPageHelp(5);
+        QVERIFY(WaitShown(shown));
+        QCOMPARE(LastSource(shown), help::HelpSource::Unavailable);
+        help::HelpWindow* window = help::theHelpDialog.Window();
+        QVERIFY(window != nullptr && window->isVisible());
+        QCOMPARE(window->pos(), QPoint(800, 150));
+        QVERIFY(window->Message()->isVisible());
+        QCOMPARE(window->Message()->text(), help::UnavailableText(ui::French));
+        QVERIFY(help::theHelpDialog.Browser() == nullptr);
+    }
+
+    void theSheetStaysUsableWhileTheDownloadRuns()
+    {
+        m_server->SetMode(HelpTestServer::Mode::Silent);
+        help::HelpSettings settings = Settings();
+        settings.timeoutMs = 1500;
+        ShownSheet s;
+        help::OnlineHelp online(settings, s.sheet.get());
+        QSignalSpy shown(&online, &help::OnlineHelp::DocumentShown);
+        s.PressHelp(7);
+        QVERIFY(shown.isEmpty()); // the button returned before the download ended
+
+        // Meanwhile the page computes as usual.
+        QWidget* form = s.sheet->View(s.IndexOfPage(7))->Form();
+        auto* value = ControlOf<QLineEdit>(form, 1070);
+        value->setText(QStringLiteral("0.5"));
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        QCOMPARE(ControlOf<QLineEdit>(form, 1073)->text(), QStringLiteral("0.50000 ± 0.09800 : [0.40200 - 0.59800]"));
+        QVERIFY(WaitFor([this] { return m_server->RequestedPaths().size() == 1; }));
+        QVERIFY(shown.isEmpty());
+
+        QVERIFY(WaitShown(shown));
+        QCOMPARE(LastSource(shown), help::HelpSource::OfflineCopy);
+    }
+
+    void everyDocumentRenders()
+    {
+        for (int page = 1; page <= 7; ++page) {
+            for (const QString& language : {QStringLiteral("FR"), QStringLiteral("SP"), QStringLiteral("EN")}) {
+                const QString name = DocumentName(page, language);
+                QVERIFY(help::theHelpDialog.ShowHelpDocument(DocumentPath(name), nullptr));
+                QSignalSpy loaded(help::theHelpDialog.Browser(), &QWebEngineView::loadFinished);
+                QVERIFY2(loaded.wait(kLoadTimeoutMs), qPrintable(name));
+                QVERIFY2(loaded.first().first().toBool(), qPrintable(name));
+                const QString title = DocumentTitle(page, language);
+                QVERIFY2(!title.isEmpty(), qPrintable(name));
+                QVERIFY2(ViewShowsTitle(title), qPrintable(name));
+            }
+        }
+    }
+
+    void theViewGoesNowhereButItsDocument()
+    {
+        const QUrl file = QUrl::fromLocalFile(DocumentPath(DocumentName(2, QStringLiteral("FR"))));
+        const QUrl location(QStringLiteral("https://help.dornavo.invalid/Pelmoro/Help/Brisquel_Stat_Sondage02_FR.htm"));
+        const QString fileText = file.toString();
+        const QList<QPair<QUrl, bool>> cases = {
+            {file, true},
+            {QUrl(fileText + QStringLiteral("#formulas")), true},
+            {location, true},
+            {QUrl(location.toString() + QStringLiteral("#messages")), true},
+            {QUrl::fromLocalFile(DocumentPath(DocumentName(3, QStringLiteral("FR")))), false},
+            {QUrl::fromLocalFile(QStringLiteral("/etc/passwd")), false},
+            {QUrl(QStringLiteral("https://help.dornavo.invalid/Pelmoro/Help/other.htm")), false},
+            {QUrl(QStringLiteral("http://127.0.0.1/Pelmoro/Help/Brisquel_Stat_Sondage02_FR.mht")), false},
+            {QUrl(QStringLiteral("https://example.org/")), false},
+            {QUrl(QStringLiteral("javascript:alert(1)")), false},
+            {QUrl(QStringLiteral("data:text/html,hi")), false},
+        };
+        for (const auto& [url, allowed] : cases) {
+            QVERIFY2(help::IsHelpNavigationAllowed(url, file, location) == allowed, qPrintable(url.toString()));
+        }
+
+        // Through the view itself: a load elsewhere is refused, the next one
+        // of the document goes through.
+        QVERIFY(help::theHelpDialog.ShowHelpDocument(file.toLocalFile(), nullptr));
+        QWebEngineView* view = help::theHelpDialog.Browser();
+        QVERIFY(ViewShowsTitle(DocumentTitle(2, QStringLiteral("FR"))));
+        view->load(QUrl(QStringLiteral("http://%1/outside").arg(m_server->Host())));
+        QVERIFY(help::theHelpDialog.ShowHelpDocument(DocumentPath(DocumentName(4, QStringLiteral("FR"))), nullptr));
+        QVERIFY(ViewShowsTitle(DocumentTitle(4, QStringLiteral("FR"))));
+        QVERIFY(m_server->RequestedPaths().isEmpty());
+    }
+
+    void theInstallationChoosesTheHost()
+    {
+        const QStringList valid = {QStringLiteral("help.example.org"), QStringLiteral("localhost"),
+                                   QStringLiteral("127.0.0.1:8080"), QStringLiteral("[::1]:80"),
+                                   QStringLiteral("a-b.c9.example")};
+        const QStringList invalid = {QString(),
+                                     QStringLiteral("a/b"),
+                                     QStringLiteral("host/x?y"),
+                                     QStringLiteral("user@host"),
+                                     QStringLiteral("host:0"),
+                                     QStringLiteral("host:65536"),
+                                     QStringLiteral("ho st"),
+                                     QStringLiteral("host#x"),
+                                     QStringLiteral("http://host"),
+                                     QStringLiteral("-host"),
+                                     QStringLiteral("host.")};
+        for (const QString& host : valid) {
+            QVERIFY2(help::IsValidHelpHost(host), qPrintable(host));
+        }
+        for (const QString& host : invalid) {
+            QVERIFY2(!help::IsValidHelpHost(host), qPrintable(host));
+        }
+
+        ui::CurrentLanguage = ui::Spanish;
+        QCOMPARE(help::HelpDocumentUrl(QStringLiteral("127.0.0.1:1234"), 6),
+                 QStringLiteral("http://127.0.0.1:1234/Pelmoro/Help/Brisquel_Stat_Sondage06_SP.mht"));
+        QCOMPARE(help::CachedDocumentFileName(6), QStringLiteral("help-06-SP.mht"));
+        QCOMPARE(help::HelpDocumentFileName(6), QStringLiteral("Brisquel_Stat_Sondage06_SP.mht"));
+
+        // The file in the share folder next to the program, then the
+        // environment over it; an unusable value is passed over.
+        const QString share = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dornavo"));
+        QVERIFY(QDir().mkpath(share));
+        QFile file(share + QStringLiteral("/help-host"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("help.from-file.example:8081\n");
+        file.close();
+        qunsetenv("DORNAVO_HELP_HOST");
+        QCOMPARE(help::InstalledHelpSettings().host, QStringLiteral("help.from-file.example:8081"));
+        qputenv("DORNAVO_HELP_HOST", "127.0.0.1:9999");
+        QCOMPARE(help::InstalledHelpSettings().host, QStringLiteral("127.0.0.1:9999"));
+        qputenv("DORNAVO_HELP_HOST", "evil.example/steal?x=");
+        QCOMPARE(help::InstalledHelpSettings().host, QStringLiteral("help.from-file.example:8081"));
+        qunsetenv("DORNAVO_HELP_HOST");
+        QVERIFY(file.remove());
+        QVERIFY(help::IsValidHelpHost(help::InstalledHelpSettings().host));
+
+        // The build's documents are among the offline copies.
+        QVERIFY(help::InstalledHelpSettings().offlineDirs.contains(QStringLiteral(DORNAVO_HELP_DOCS_DIR)));
+    }
+
+    void onlyRootRunsWithoutTheSandbox()
+    {
+        // help::PrepareWebEngine ran before the application started.
+        if (::geteuid() == 0) {
+            QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
+        } else {
+            QVERIFY(qgetenv("QTWEBENGINE_DISABLE_SANDBOX") != QByteArray("1"));
+        }
+    }
+};
+
+DORNAVO_GUI_TEST_MAIN(HelpTest)
+#include "test_gui_help.moc"
