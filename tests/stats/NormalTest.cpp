@@ -27,7 +27,7 @@ constexpr double kCdfAbsoluteError = 2.2e-7;
 
 TEST(NormalCdf, KnownValues)
 {
-    // 0: the five b's sum to 1.2533177, so Φ(0) comes out 1.5e-7 high.
+    // 0: the five b's sum to 1.2533137, so Φ(0) comes out 1.5e-7 high.
     EXPECT_NEAR(NormalCdf(0.0), 0.5 + 1.5e-7, 1e-9);
     EXPECT_GT(NormalCdf(1.96), 0.9750021048517795);
     EXPECT_NEAR(NormalCdf(1.96), 0.9750021048517795, 2e-6);
