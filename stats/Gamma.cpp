@@ -1,6 +1,6 @@
-// The gamma function and the logarithm of its absolute value (the classical
-// Cephes schemes: recurrence onto [2, 3) with a rational fit there, Stirling's
-// formula for large arguments, reflection for large negative ones).
+// The gamma function and the logarithm of its absolute value: recurrence onto
+// [2, 3) with a rational fit there, Stirling's formula for large arguments,
+// reflection for large negative ones.
 #include "stats/Gamma.h"
 
 #include "stats/Polynomial.h"

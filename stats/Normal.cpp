@@ -135,8 +135,8 @@ double NormalQuantile(double p)
     return z;
 }
 
-// Φ⁻¹(y) on the whole of (0, 1) by rational approximations in three ranges
-// (the classical ndtri scheme). Used as the first guess of the incomplete
+// Φ⁻¹(y) on the whole of (0, 1) by rational approximations in three ranges.
+// Used as the first guess of the incomplete
 // beta inverse, never by the pages.
 //
 // The upper tail is folded onto the lower one (v = 1 - y, result negated

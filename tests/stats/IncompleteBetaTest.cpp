@@ -146,6 +146,19 @@ TEST(IncompleteBetaInverse, KnownValues)
     EXPECT_EQ(IncompleteBetaInverse(2, 3, -0.5), 0.0);
 }
 
+// With a shape ≤ 0, I_x is 0 on both tails and the search's bracket climbs
+// past 0.75 on each in turn; the tail switches are bounded, so it ends.
+TEST(IncompleteBetaInverse, EndsWhenNoTailHasARoot)
+{
+    const double cases[][3] = {
+        {0.0, 2.0, 0.3}, {-1.0, 2.0, 0.5}, {2.0, 0.0, 0.3}, {0.0, INFINITY, 4.9406564584124654e-324},
+    };
+    for (const auto& c : cases) {
+        const double x = IncompleteBetaInverse(c[0], c[1], c[2]);
+        EXPECT_FALSE(x >= 0.0 && x <= 1.0 && IncompleteBeta(c[0], c[1], x) == c[2]) << Args(c[0], c[1], c[2]);
+    }
+}
+
 // The zone where the inverse's search cannot find the root. Its halving stage
 // accepts a probe whose value is within a relative tolerance (1e-6, or 1e-4
 // after the normal start) of the target. When the target is near 1, that

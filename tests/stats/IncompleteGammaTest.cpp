@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace dornavo::stats {
 namespace {
@@ -52,6 +53,20 @@ TEST(IncompleteGamma, UnderflowAndOutsideTheDomain)
     EXPECT_EQ(IncompleteGamma(2, 0), 0.0);
     EXPECT_EQ(IncompleteGamma(0, 2), 0.0);
     EXPECT_EQ(IncompleteGamma(1, -1), 0.0);
+}
+
+// From a ≥ 2^53 on the series' index a + n no longer advances; at x = a its
+// term would stay at 1 forever. The series stops when its term stops
+// shrinking, so these calls end (their values carry no digits).
+TEST(IncompleteGamma, EndsWhereTheSeriesIndexFreezes)
+{
+    const double big = std::numeric_limits<double>::max();
+    for (double a : {1e300, big, 9007199254740992.0 * 4}) {
+        const double p = IncompleteGamma(a, a);
+        const double q = IncompleteGammaComplement(a, a);
+        EXPECT_FALSE(std::isinf(p)) << "a = " << a;
+        EXPECT_FALSE(std::isinf(q)) << "a = " << a;
+    }
 }
 
 // The bound the method allows, in eps: the prefactor exp(a ln x - x - ln Γ(a))
