@@ -93,7 +93,7 @@ void Enter(FreshPage& f, const Inputs& inputs)
 
 // Everything the page shows: field texts, radio buttons, enabled states, the
 // list's selection.
-std::vector<std::string> Screen(const FreshPage& f)
+std::vector<std::string> Screen(FreshPage& f)
 {
     std::vector<std::string> screen;
     for (const auto& binding : f.page.Bindings()) {
@@ -107,7 +107,7 @@ std::vector<std::string> Screen(const FreshPage& f)
             screen.push_back(f.view.Text(binding.controlId));
         }
     }
-    screen.push_back(std::to_string(const_cast<MemoryPageView&>(f.view).GetComboSelection(kRatioList)));
+    screen.push_back(std::to_string(f.view.GetComboSelection(kRatioList)));
     return screen;
 }
 
