@@ -1,5 +1,7 @@
 #include "pages/PageRegistry.h"
 
+#include "pages/CPageStatSondage01.h"
+#include "pages/CPageStatSondage02.h"
 #include "pages/CPageStatSondage07.h"
 
 namespace dornavo::pages {
@@ -15,6 +17,8 @@ std::unique_ptr<ui::CalculatorPage> Make()
 const std::vector<PageEntry>& CalculatorPages()
 {
     static const std::vector<PageEntry> pages = {
+        {1, "proportion", Make<CPageStatSondage01>},
+        {2, "mean", Make<CPageStatSondage02>},
         {7, "intervals", Make<CPageStatSondage07>},
     };
     return pages;
