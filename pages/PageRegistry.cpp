@@ -1,5 +1,7 @@
 #include "pages/PageRegistry.h"
 
+#include "pages/CPageStatSondage03.h"
+#include "pages/CPageStatSondage04.h"
 #include "pages/CPageStatSondage07.h"
 
 namespace dornavo::pages {
@@ -15,6 +17,8 @@ std::unique_ptr<ui::CalculatorPage> Make()
 const std::vector<PageEntry>& CalculatorPages()
 {
     static const std::vector<PageEntry> pages = {
+        {3, "case-control", Make<CPageStatSondage03>},
+        {4, "cohort", Make<CPageStatSondage04>},
         {7, "intervals", Make<CPageStatSondage07>},
     };
     return pages;
