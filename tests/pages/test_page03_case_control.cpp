@@ -313,8 +313,13 @@ TEST_F(CaseControlGroups, Group2ListMode)
     fullPower.p1 = "0.4";
     fullPower.p0 = "0.2";
     fullPower.power = "1";
+    // All cases exposed: the odds ratio is infinite, the counts are not.
+    Inputs allExposed;
+    allExposed.p1 = "1";
+    allExposed.p0 = "0.3";
 
     const Success cases[] = {
+        {"p1 = 1", allExposed, {}, "1", "0.3", "inf", "0", "8", "8"},
         {"list 1", base, {}, "0.461538461538462", "0.3", "2", "0", "176", "176"},
         {"list 2", list2, {}, "0.461538461538462", "0.3", "2", "0", "106", "212"},
         {"OR from the proportions, list 10", oddsFromProportions, {}, "0.5", "0.2", "4", "0", "7", "70"},
