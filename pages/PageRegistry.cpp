@@ -2,6 +2,8 @@
 
 #include "pages/CPageStatSondage01.h"
 #include "pages/CPageStatSondage02.h"
+#include "pages/CPageStatSondage03.h"
+#include "pages/CPageStatSondage04.h"
 #include "pages/CPageStatSondage07.h"
 
 namespace dornavo::pages {
@@ -19,6 +21,8 @@ const std::vector<PageEntry>& CalculatorPages()
     static const std::vector<PageEntry> pages = {
         {1, "proportion", Make<CPageStatSondage01>},
         {2, "mean", Make<CPageStatSondage02>},
+        {3, "case-control", Make<CPageStatSondage03>},
+        {4, "cohort", Make<CPageStatSondage04>},
         {7, "intervals", Make<CPageStatSondage07>},
     };
     return pages;
