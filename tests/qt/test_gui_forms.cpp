@@ -97,6 +97,7 @@ private slots:
                 break;
             case ui::ControlType::CheckBox:
                 QVERIFY2(qobject_cast<QCheckBox*>(widget) != nullptr, what);
+                QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), QString::fromStdString(spec.label));
                 break;
             case ui::ControlType::PushButton:
                 QVERIFY2(qobject_cast<QPushButton*>(widget) != nullptr, what);
