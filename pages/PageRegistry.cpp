@@ -1,5 +1,7 @@
 #include "pages/PageRegistry.h"
 
+#include "pages/CPageStatSondage05.h"
+#include "pages/CPageStatSondage06.h"
 #include "pages/CPageStatSondage07.h"
 
 namespace dornavo::pages {
@@ -15,6 +17,8 @@ std::unique_ptr<ui::CalculatorPage> Make()
 const std::vector<PageEntry>& CalculatorPages()
 {
     static const std::vector<PageEntry> pages = {
+        {5, "incidence", Make<CPageStatSondage05>},
+        {6, "chi-square", Make<CPageStatSondage06>},
         {7, "intervals", Make<CPageStatSondage07>},
     };
     return pages;
