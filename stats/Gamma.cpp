@@ -1,6 +1,6 @@
-// The gamma function and the logarithm of its absolute value (the classical
-// Cephes schemes: recurrence onto [2, 3) with a rational fit there, Stirling's
-// formula for large arguments, reflection for large negative ones).
+// The gamma function and the logarithm of its absolute value: recurrence onto
+// [2, 3) with a rational fit there, Stirling's formula for large arguments,
+// reflection for large negative ones.
 #include "stats/Gamma.h"
 
 #include "stats/Polynomial.h"
@@ -72,10 +72,9 @@ double GammaSmall(double z, double x)
 //
 // with a five-term correction series S. Above 143.01608 the power x^(x - 1/2)
 // alone would overflow although Γ(x) does not (up to x ≈ 171.62), so it is
-// split as v·(v/e^x) with v = x^(x/2 - 1/4). The error grows with x through
-// the powers: pow's own rounding is relative, but the exponent x - 1/2 turns
-// a rounding of x into a relative error of about x·ln x ulps in the result.
-// Above about 171.62 the result is not finite.
+// split as v·(v/e^x) with v = x^(x/2 - 1/4). With exp and pow rounded to
+// within an ulp the result stays within a few ulps up to 171; above about
+// 171.62 it is not finite.
 double GammaStirling(double x)
 {
     const double w = 1.0 / x;
@@ -101,9 +100,9 @@ double GammaStirling(double x)
 //    (reached directly, or by stepping up from a negative x) the reciprocal
 //    form 1/(x(1 + γx)) takes over, because the recurrence would divide by a
 //    number too small for the rational fit to follow.
-//  - x > 33: Stirling's formula (GammaStirling), accurate to a few ulps times
-//    the power-function amplification described there. 33 keeps the
-//    recurrence short (at most about 35 steps).
+//  - x > 33: Stirling's formula (GammaStirling), accurate to a few ulps. 33
+//    keeps the recurrence short (at most about 35 steps), each of whose
+//    steps rounds once; the worst error, under 3 ulps, is near its top.
 //  - x < -33: reflection, Γ(x) = -π / (x sin(πx) Γ(-x)), with the sine taken of
 //    the distance from q = -x to its nearest integer, which keeps its argument
 //    in [0, π/2]; the sign of Γ(x) is negative when floor(q) is even.
@@ -170,13 +169,13 @@ double GammaFunction(double x)
 //    [2, 3); there ln Γ(2 + t) = t·B(t)/C(t), which vanishes at t = 0 as
 //    ln Γ(2) does, so the absolute error near the zero of ln Γ at 2 stays at a
 //    few ulps of the terms. Integers end on u = 2 exactly and return ln z.
-//    The zero at 1 is reached through z = 1/1 and t = 0 likewise. Below 2 the
-//    product may be negative (negative x): its magnitude is taken.
+//    Below 2 the product may be negative (negative x): its magnitude is
+//    taken.
 //  - 13 ≤ x: Stirling's series (x - 1/2) ln x - x + ln √(2π) + S(1/x²)/x.
 //    13 is where the five-term series S reaches full double precision; from
-//    1000 on three terms suffice, and above 1e8 the correction 1/(12x) is
-//    below half an ulp of the result and is dropped. The error is that of
-//    (x - 1/2)·ln x: a few ulps relative to the result.
+//    1000 on three terms suffice, and above 1e8 the correction 1/(12x) is far
+//    below an ulp of the result and is dropped. The error is that of
+//    (x - 1/2)·ln x - x: under 2 ulps relative to the result.
 //  - x < -34: reflection, ln|Γ(x)| = ln π - ln|x sin(πx)| - ln Γ(-x), with the
 //    sine of the distance from -x to its nearest integer. Near the poles the
 //    result is a difference of nearly equal logarithms and loses relative

@@ -2,8 +2,7 @@
 //
 //   I_x(a, b) = (1 / B(a, b)) ∫₀ˣ t^(a-1) (1 - t)^(b-1) dt,
 //
-// by a power series for small b·x and by two continued fractions otherwise
-// (the Cephes incbet scheme).
+// by a power series for small b·x and by two continued fractions otherwise.
 #include "stats/IncompleteBeta.h"
 
 #include "stats/Gamma.h"

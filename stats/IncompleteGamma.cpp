@@ -2,9 +2,9 @@
 //
 //   P(a, x) = (1/Γ(a)) ∫₀ˣ e^-t t^(a-1) dt,   Q(a, x) = 1 - P(a, x),
 //
-// P by its power series, Q by a continued fraction (the Cephes igam/igamc
-// scheme). Each routine evaluates its own expansion only where that converges
-// well and hands the rest to the other, returning one minus its value.
+// P by its power series, Q by a continued fraction. Each routine evaluates its
+// own expansion only where that converges well and hands the rest to the
+// other, returning one minus its value.
 #include "stats/IncompleteGamma.h"
 
 #include "stats/Gamma.h"
@@ -20,6 +20,11 @@ constexpr double kTolerance = 1e-15;
 constexpr double kExpUnderflow = -709.782712893384;
 constexpr double kBig = 4503599627370496;             // 2^52
 constexpr double kBigInverse = 2.220446049250313e-16; // 2^-52
+// Terms of the series, at most. The series of P needs about
+// √(2a·ln(1e15·sum)) terms at its slowest (x = a); up to a = 2^53, where the
+// index r = a + n is still exact, that is under 6e8, so this bound only ends
+// series whose index has stopped advancing (see IncompleteGamma).
+constexpr long long kMaxSeriesTerms = 1LL << 31;
 
 // ln(x^a e^-x / Γ(a)), the logarithm of the prefactor shared by P and Q.
 double LogPrefactor(double a, double x)
@@ -39,6 +44,12 @@ double LogPrefactor(double a, double x)
 // need about x terms and cancel badly, so the result is 1 - Q(a, x) from the
 // continued fraction instead. The hand-over is one way: Q's own test sends
 // back only x < 1 or x < a, which then fails here.
+//
+// For a ≥ 2^53 the index a + n no longer advances (r + 1 = r) and the series
+// cannot be summed term by term: it stops when its term stops shrinking, or
+// after 2^31 terms. Nothing below 2^53 meets either bound; above it, the
+// prefactor's exponent is itself a difference of numbers near a·ln a whose
+// rounding exceeds 1, so the result carries no digits there anyway.
 //
 // Error: the prefactor exp(a ln x - x - ln Γ(a)) has a relative error of about
 // |a ln x - x - ln Γ(a)| plus the rounding of its terms in ulps; the sum itself
@@ -63,11 +74,22 @@ double IncompleteGamma(double a, double x)
     double r = a;
     double c = 1.0;
     double sum = 1.0;
+    long long terms = 0;
+    bool more;
     do {
+        const double previousR = r;
+        const double previousC = c;
         r = r + 1.0;
         c = (c * x) / r;
         sum = sum + c;
-    } while (c / sum > kTolerance);
+        more = c / sum > kTolerance;
+        // From a ≥ 2^53 on, r + 1 rounds back to r: the term ratio freezes at
+        // x/r and, with x ≥ r, the term never shrinks again. Stop there, and
+        // in any case after kMaxSeriesTerms.
+        if (more && ((r == previousR && c >= previousC) || ++terms >= kMaxSeriesTerms)) {
+            more = false;
+        }
+    } while (more);
 
     return (sum * f) / a;
 }

@@ -72,11 +72,12 @@ constexpr double kQ2[8] = { // monic
 // for x ≥ 0, and 1 minus that for x < 0. A&S give the absolute error of the
 // approximation as below 7.5e-8. Here the coefficients and the density factor
 // 1/√(2π) are cut to seven significant digits, which adds an error of its own:
-// at x = 0 the five b's sum to 1.2533177 and the result is 0.50000014, about
-// 1.5e-7 too high, and that is the largest absolute error over the real line
-// (it shrinks with the density in the tails). The error is absolute, not
-// relative: deep in the lower tail the result is 1 - e computed in double and
-// says nothing useful below about 1e-7.
+// at x = 0 the five b's sum to 1.2533137 and the result is 0.50000015, about
+// 1.5e-7 too high (so the two sides of 0 disagree by 3e-7), and the largest
+// absolute error over the real line is about 2.1e-7, near |x| = 0.058; it
+// shrinks with the density in the tails. The error is absolute, not relative:
+// deep in the lower tail the result is 1 - e computed in double and says
+// nothing useful below about 1e-7.
 //
 // Beyond |x| ≈ 8.29 the correction falls below half an ulp of 1 and the result
 // is exactly 1 (or exactly 0 on the left). x = -0.0 takes the right-hand
@@ -102,7 +103,7 @@ double NormalCdf(double x)
 // (NormalCdf(mid) == c) moves lo.
 //
 // Error: the result inverts NormalCdf, not Φ, so it carries the polynomial's
-// absolute error δ(z) (below about 1.5e-7) divided by the density:
+// absolute error δ(z) (at most about 2.1e-7) divided by the density:
 // z - Φ⁻¹(p) ≈ -δ(z)/φ(z). At p = 0.975 that is about -1.3e-6; the pages take
 // ceilings of sample sizes built on this deviate, so this bias is part of the
 // program's answers and must be kept.
@@ -134,8 +135,8 @@ double NormalQuantile(double p)
     return z;
 }
 
-// Φ⁻¹(y) on the whole of (0, 1) by rational approximations in three ranges
-// (the classical ndtri scheme). Used as the first guess of the incomplete
+// Φ⁻¹(y) on the whole of (0, 1) by rational approximations in three ranges.
+// Used as the first guess of the incomplete
 // beta inverse, never by the pages.
 //
 // The upper tail is folded onto the lower one (v = 1 - y, result negated
@@ -149,8 +150,8 @@ double NormalQuantile(double p)
 // The central value already has its sign; the tail value is negated unless
 // the argument was folded.
 //
-// Error: a few ulps over (1e-300, 1 - 1e-16) against a correctly rounded
-// quantile (the test suite measures it). Arguments outside (0, 1) give ∓1e300.
+// Error: under 3 ulps over (1e-300, 1 - 1e-16), the worst in the central
+// range. Arguments outside (0, 1) give ∓1e300.
 double NormalQuantileRational(double y)
 {
     if (y <= 0.0) {

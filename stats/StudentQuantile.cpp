@@ -22,6 +22,13 @@ constexpr double kLooseTolerance = 1e-6;        // a ≤ 1 or b ≤ 1: start far
 constexpr double kNormalTolerance = 1e-4;       // a > 1 and b > 1: good first guess
 constexpr double kGoodGuess = 0.2;              // relative error that goes to Newton
 constexpr double kTailSwitchPoint = 0.75;
+// Tail switches allowed per call. A search with a root switches at most once
+// (the root of one tail below 0.75 is above 0.25 on the other); only a target
+// that neither tail can reach keeps switching, e.g. with a shape ≤ 0, where
+// I_x is 0 everywhere and the bracket climbs past 0.75 on both tails in turn.
+// Each switch restarts the passes, so without this bound that search would
+// never end.
+constexpr int kMaxTailSwitches = 16;
 
 // The stages of IncompleteBetaInverse. Each stage function works on the
 // shared search state and says which stage comes next.
@@ -52,6 +59,7 @@ struct Search {
     double fhi = 1.0;
     double tol = 0.0;          // relative tolerance of the halving stage
     bool newtonDone = false;   // the Newton stage runs at most once
+    int tailSwitches = 0;      // made so far, bounded by kMaxTailSwitches
 
     // Work on the tail asked (swapped = false) or on the other one.
     void TakeTail(bool other)
@@ -142,7 +150,8 @@ Stage StartByNormalApproximation(Search& s)
 //    below the smallest double the bracket can reach), or, on the other tail,
 //    when hi falls below ε (the root asked is then within ε of 1);
 //  - after 100 passes: lo ≥ 1 finishes at 1 - ε, x ≤ 0 at 0, otherwise Newton
-//    polishes whatever was reached.
+//    polishes whatever was reached. A search that has used up its tail
+//    switches leaves the same way at its next switch.
 Stage Halve(Search& s)
 {
     int trend = 0; // > 0: successive moves of lo; < 0: of hi
@@ -186,6 +195,10 @@ Stage Halve(Search& s)
             trend = trend + 1;
 
             if (s.lo > kTailSwitchPoint) {
+                if (s.tailSwitches == kMaxTailSwitches) {
+                    break; // no root on either tail: leave as after the last pass
+                }
+                ++s.tailSwitches;
                 s.TakeTail(!s.swapped);
                 s.x = 1.0 - s.x;
                 s.fx = IncompleteBeta(s.a, s.b, s.x);
@@ -242,8 +255,8 @@ Stage Halve(Search& s)
 // or 8 steps without convergence) returns to halving with the tighter
 // tolerance 256ε from the current point and bracket. At that moment fx may
 // hold the bracket ratio of a guarded step rather than a function value; the
-// halving stage's first pass classifies the point by it, as the original
-// search did. A second arrival here finishes at once.
+// halving stage's first pass classifies the point by it all the same. A
+// second arrival here finishes at once.
 Stage RunNewton(Search& s)
 {
     if (s.newtonDone) {
@@ -338,8 +351,10 @@ double FinishedRoot(const Search& s)
 //     search finishes (Newton does not run a second time).
 //  5. On the other tail the answer is 1 - x, or 1 - ε when x ≤ ε.
 //
-// Every stage is bounded (100 halving passes per start, 8 Newton steps, one
-// Newton stage), and each pass or step costs one IncompleteBeta. The result
+// Every stage is bounded (100 halving passes per start, at most 16 restarts
+// by tail switches, 8 Newton steps, one Newton stage), and each pass or step
+// costs one IncompleteBeta. Shape parameters ≤ 0 have no root to find: the
+// result is then whatever the bounded search ends on (not a number for 0). The result
 // satisfies I_x(a, b) = y to within the tolerances above plus the error of
 // IncompleteBeta itself.
 //

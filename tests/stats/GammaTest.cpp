@@ -95,11 +95,12 @@ std::vector<double> PositiveGrid()
 }
 
 // Γ on (0, 171] through the small-argument form, the recurrence onto [2, 3),
-// Stirling above 33 and its split power above 143.01608. Tolerance 4 eps: the
-// worst measured is 2.9 eps, in the recurrence (each step rounds once).
+// Stirling above 33 and its split power above 143.01608. Tolerance 3 eps: the
+// worst measured is 2.6 eps, near the top of the recurrence (x ≈ 21), where
+// each of its steps has rounded once.
 TEST(GammaFunction, AgreesWithTheReference)
 {
-    constexpr double kTolerance = 4.0; // eps
+    constexpr double kTolerance = 3.0; // eps
     WorstCase worst;
     for (double x : PositiveGrid()) {
         if (x > 171.0) {
@@ -143,11 +144,11 @@ TEST(LogGamma, KnownValues)
 // ln Γ on (0, 171] through the recurrence, the rational form on [2, 3) and
 // Stirling's series from 13. Near the zeros at 1 and 2 a relative error means
 // nothing, so the error is measured against max(1, |ln Γ|): absolute below 1,
-// relative above. Tolerance 3 eps: the worst measured is 2.3 eps, in the
-// Stirling series just above 13, where its terms are largest.
+// relative above. Tolerance 2 eps: the worst measured is 1.5 eps, in the
+// Stirling series (x ≈ 117), from the rounding of (x - 1/2)·ln x - x.
 TEST(LogGamma, AgreesWithTheReference)
 {
-    constexpr double kTolerance = 3.0; // eps
+    constexpr double kTolerance = 2.0; // eps
     WorstCase worst;
     for (double x : PositiveGrid()) {
         if (x > 171.0) {

@@ -27,7 +27,7 @@ constexpr double kCdfAbsoluteError = 2.2e-7;
 
 TEST(NormalCdf, KnownValues)
 {
-    // 0: the five b's sum to 1.2533177, so Φ(0) comes out 1.5e-7 high.
+    // 0: the five b's sum to 1.2533137, so Φ(0) comes out 1.5e-7 high.
     EXPECT_NEAR(NormalCdf(0.0), 0.5 + 1.5e-7, 1e-9);
     EXPECT_GT(NormalCdf(1.96), 0.9750021048517795);
     EXPECT_NEAR(NormalCdf(1.96), 0.9750021048517795, 2e-6);
@@ -41,13 +41,13 @@ TEST(NormalCdf, KnownValues)
 
 TEST(NormalCdf, AbsoluteErrorIsThatOfThePolynomial)
 {
-    WorstCase worst;
+    WorstCase worst("absolute");
     for (double x = -10.0; x <= 10.0; x += 0.0007) {
         const double error = static_cast<double>(std::fabs(NormalCdf(x) - Phi(x)));
         worst.Record(error, kCdfAbsoluteError, Args(x));
     }
     ::testing::Test::RecordProperty("worst", worst.Report());
-    EXPECT_TRUE(worst.Within()) << worst.Report() << " (absolute error, not eps)";
+    EXPECT_TRUE(worst.Within()) << worst.Report();
 }
 
 TEST(NormalQuantile, KnownValues)
@@ -90,13 +90,13 @@ TEST(NormalQuantile, OutsideTheUpperHalf)
 // divided by the density, about 1.3e-6 at 0.975 and larger in the tails.
 TEST(NormalQuantile, InvertsThePolynomialCdf)
 {
-    WorstCase worst;
+    WorstCase worst("absolute");
     for (double p = NormalCdf(0.0) + 1e-12; p < 1.0 - 1e-12; p += (1.0 - p) * 2e-3) {
         const double z = NormalQuantile(p);
         worst.Record(static_cast<double>(std::fabs(Phi(z) - p)), kCdfAbsoluteError, Args(p));
     }
     ::testing::Test::RecordProperty("worst", worst.Report());
-    EXPECT_TRUE(worst.Within()) << worst.Report() << " (absolute error of Φ(z), not eps)";
+    EXPECT_TRUE(worst.Within()) << worst.Report();
 }
 
 TEST(NormalQuantileRational, KnownValues)
@@ -113,11 +113,11 @@ TEST(NormalQuantileRational, KnownValues)
 
 // Against the exact quantile on (1e-300, 1 - 1e-16), through the three ranges,
 // both switch points e^-2 and 1 - e^-2 and the far-tail switch at v = e^-32.
-// Tolerance 4 eps: the worst measured is 3.7 eps, in the central range, from
-// the rounding of u + u·s·P0/Q0 and the final scaling by √(2π).
+// Tolerance 3 eps: the worst measured is 2.9 eps, in the central range just
+// above e^-2, from the rounding of u + u·s·P0/Q0 and the scaling by √(2π).
 TEST(NormalQuantileRational, AgreesWithTheExactQuantile)
 {
-    constexpr double kTolerance = 4.0; // eps
+    constexpr double kTolerance = 3.0; // eps
     std::vector<double> ps = LogSpace(1e-300, 0.1, 1500);
     for (double p = 0.1; p < 0.9; p += 0.0007) {
         ps.push_back(p);

@@ -7,10 +7,12 @@
 // below the tolerances checked here.
 //
 // Boost's error policies are set to return instead of throwing: grids reach
-// arguments whose reference underflows, and those points are skipped.
+// arguments whose reference underflows, and those points are skipped; an
+// inverse used only to locate a root may stop short of full accuracy.
 #define BOOST_MATH_OVERFLOW_ERROR_POLICY ignore_error
 #define BOOST_MATH_UNDERFLOW_ERROR_POLICY ignore_error
 #define BOOST_MATH_DENORM_ERROR_POLICY ignore_error
+#define BOOST_MATH_EVALUATION_ERROR_POLICY ignore_error
 
 #include <cmath>
 #include <cstdio>
@@ -48,6 +50,9 @@ inline std::vector<double> LogSpace(double lo, double hi, int n)
 // asserts once, on the worst case, so a failure names the arguments at fault.
 class WorstCase {
 public:
+    WorstCase() = default;
+    explicit WorstCase(const char* unit) : m_unit(unit) {}
+
     // error and tolerance in the same unit; args describes the point.
     void Record(double error, double tolerance, const std::string& args)
     {
@@ -66,8 +71,8 @@ public:
     std::string Report() const
     {
         char text[160];
-        std::snprintf(text, sizeof text, "worst over %d points: error %.4g eps against tolerance %.4g eps at ",
-                      m_points, m_error, m_tolerance);
+        std::snprintf(text, sizeof text, "worst over %d points: error %.4g %s against tolerance %.4g %s at ",
+                      m_points, m_error, m_unit, m_tolerance, m_unit);
         return text + m_args;
     }
 
@@ -77,6 +82,7 @@ private:
     double m_tolerance = 0.0;
     int m_points = 0;
     std::string m_args = "(none)";
+    const char* m_unit = "eps";
 };
 
 inline std::string Args(double a)
