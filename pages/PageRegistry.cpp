@@ -4,6 +4,8 @@
 #include "pages/CPageStatSondage02.h"
 #include "pages/CPageStatSondage03.h"
 #include "pages/CPageStatSondage04.h"
+#include "pages/CPageStatSondage05.h"
+#include "pages/CPageStatSondage06.h"
 #include "pages/CPageStatSondage07.h"
 
 namespace dornavo::pages {
@@ -23,6 +25,8 @@ const std::vector<PageEntry>& CalculatorPages()
         {2, "mean", Make<CPageStatSondage02>},
         {3, "case-control", Make<CPageStatSondage03>},
         {4, "cohort", Make<CPageStatSondage04>},
+        {5, "incidence", Make<CPageStatSondage05>},
+        {6, "chi-square", Make<CPageStatSondage06>},
         {7, "intervals", Make<CPageStatSondage07>},
     };
     return pages;
