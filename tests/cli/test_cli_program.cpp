@@ -131,7 +131,7 @@ bool PageIsBuilt(int number)
 // One row per command line. `out` lists lines (plain) or fragments (JSON) that
 // must appear in standard output, in this order; `err` a fragment of standard
 // error, which must be empty when `err` is. Rows of a page that this build
-// does not hold yet are skipped: add rows as pages land.
+// does not hold yet are skipped; they run as soon as the page is registered.
 
 struct Case {
     const char* title;
@@ -175,6 +175,42 @@ const Case kCases[] = {
      {"{\"ok\": false, \"warnings\": [], \"fields\": {\"value\": \"1.2\"",
       "\"result1\": \"Erreur : la proportion doit être entre 0 et 1\""},
      ""},
+
+    // The proportion page: messages in the warning box, notices, paired
+    // choice, read-only results.
+    {"Proportion_DefaultsGroup1", 1, {"proportion", "1"}, 0, {"sampleSize1=9607"}, ""},
+    {"Proportion_FinitePopulation", 1, {"1", "1", "populationSize=100000"}, 0,
+     {"sampleSize1=8764", "populationSize=100000"}, ""},
+    {"Proportion_CheckStopsAndLeavesTheText", 1, {"1", "1", "precision1=0.51"}, 1,
+     {"warning: Veuillez choisir une précision entre 0 et 0.5 !", "precision1=0.51", "sampleSize1=0"}, ""},
+    {"Proportion_MessageInEnglish", 1, {"1", "1", "precision1=0.51", "--lang", "en", "--json"}, 1,
+     {"{\"ok\": false, \"warnings\": [\"Please enter a precision between 0 and 0.5!\"]"}, ""},
+    {"Proportion_OneSidedTest", 1, {"1", "2", "testType2=0"}, 0, {"sampleSize2=103"}, ""},
+    {"Proportion_RatioFromList", 1, {"1", "3", "ratioList3=2"}, 0,
+     {"firstSampleSize3=1636", "secondSampleSize3=3272", "ratioList3=2"}, ""},
+    {"Proportion_FixedSize", 1, {"1", "3", "sizeMode3=1", "fixedSize3=1000"}, 0,
+     {"fixedSize3=1000", "firstSampleSize3=1000", "secondSampleSize3=11326"}, ""},
+    {"Proportion_NoticeGoesOn", 1, {"1", "3", "sizeMode3=1", "fixedSize3=100"}, 0,
+     {"warning: Population trop petite. Le calcul utilise la taille minimum.", "fixedSize3=866",
+      "firstSampleSize3=866"},
+     ""},
+    {"Proportion_UncorrectedMethod", 1, {"1", "4", "method4=0"}, 0, {"sampleSize4=268"}, ""},
+    {"Proportion_FixedSizeDisabledInListMode", 1, {"1", "3", "fixedSize3=1000"}, 2, {}, "is disabled"},
+    {"Proportion_ListDisabledInFixedMode", 1, {"1", "3", "sizeMode3=1", "ratioList3=2"}, 2, {}, "is disabled"},
+    {"Proportion_ResultIsReadOnly", 1, {"1", "1", "sampleSize1=5"}, 2, {}, "is a result field"},
+    {"Proportion_PopulationDigitsOnly", 1, {"1", "1", "populationSize=1e5"}, 2, {}, "accepts digits only"},
+    {"Proportion_GroupOutOfRange", 1, {"1", "5"}, 2, {}, "its groups are 1 to 4"},
+
+    // The chi-square page: cells named counts[S][C], the table's shape.
+    {"ChiSquare_Defaults", 6, {"chi-square", "1"}, 0, {"chiSquare=0", "pValue=0", "degreesOfFreedom=1"}, ""},
+    {"ChiSquare_TwoByTwo", 6, {"6", "1", "counts[1][1]=10", "counts[1][2]=0", "counts[2][1]=0", "counts[2][2]=10"}, 0,
+     {"counts[1][1]=10", "counts[2][2]=10", "chiSquare=20", "pValue=7.74e-06", "degreesOfFreedom=1"}, ""},
+    {"ChiSquare_BoxKeepsItsNesting", 6, {"6", "1", "useSet4=1"}, 0, {"useSet4=0"}, ""},
+    {"ChiSquare_NegativeCountInAFreeCell", 6, {"6", "1", "counts[1][1]=-3"}, 0, {"counts[1][1]=-3"}, ""},
+    {"ChiSquare_HiddenCell", 6, {"6", "1", "counts[3][1]=5"}, 2, {}, "is hidden"},
+    {"ChiSquare_DigitsOnlyCell", 6, {"6", "1", "useClass3=1", "counts[1][3]=-1"}, 2, {}, "accepts digits only"},
+    {"ChiSquare_CheckBoxTakesZeroOrOne", 6, {"6", "1", "useSet3=2"}, 2, {}, "0 or 1, not '2'"},
+    {"ChiSquare_OnlyOneGroup", 6, {"6", "2"}, 2, {}, "it has only group 1"},
 
     // Parse messages are warnings; they do not change the status.
     {"ParseMessage_NumberKeepsPreviousValue", 7, {"7", "1", "value=abc"}, 0,
