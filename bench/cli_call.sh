@@ -44,6 +44,15 @@ done
 end=$(date +%s%N)
 wall_us=$(( (end - start) / runs / 1000 ))
 
+# The same loop over /bin/true: what starting any process costs on this
+# machine at this moment, for reading the figure above on a busy machine.
+start=$(date +%s%N)
+for ((i = 0; i < runs; i++)); do
+  /bin/true
+done
+end=$(date +%s%N)
+base_us=$(( (end - start) / runs / 1000 ))
+
 peak_kib=0
 for _ in 1 2 3 4 5; do
   kib=$(/usr/bin/time -f '%M' "$program" "$@" 2>&1 >/dev/null | tail -n 1)
@@ -52,5 +61,7 @@ done
 
 printf 'call:        %s %s\n' "$(basename "$program")" "$*"
 printf 'wall time:   %d.%03d ms per call (mean of %d)\n' $((wall_us / 1000)) $((wall_us % 1000)) "$runs"
+printf '  (/bin/true: %d.%03d ms per call, the cost of starting a process here)\n' \
+  $((base_us / 1000)) $((base_us % 1000))
 printf 'peak memory: %d.%02d MiB (%d KiB maximum resident set)\n' \
   $((peak_kib / 1024)) $(( (peak_kib % 1024) * 100 / 1024 )) "$peak_kib"
