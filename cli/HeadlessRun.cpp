@@ -45,8 +45,8 @@ bool IsList(const ui::CalculatorPage& page, const FieldBinding& binding)
     if (binding.kind != FieldKind::Control) {
         return false;
     }
-    const ControlSpec* spec = page.FindControl(binding.controlId);
-    return spec != nullptr && spec->type == ControlType::ComboBox;
+    const ControlSpec* control = page.FindControl(binding.controlId);
+    return control != nullptr && control->type == ControlType::ComboBox;
 }
 
 bool IsField(const ui::CalculatorPage& page, const FieldBinding& binding)
@@ -56,8 +56,8 @@ bool IsField(const ui::CalculatorPage& page, const FieldBinding& binding)
 
 std::string ControlLabel(const ui::CalculatorPage& page, int id)
 {
-    const ControlSpec* spec = page.FindControl(id);
-    return spec != nullptr ? spec->label : std::string();
+    const ControlSpec* control = page.FindControl(id);
+    return control != nullptr ? control->label : std::string();
 }
 
 std::string FieldText(const HeadlessPage& page, const FieldBinding& binding)
@@ -127,8 +127,8 @@ void CheckReachable(const HeadlessPage& page, const std::string& what, int id)
     if (!page.view->IsEnabled(id)) {
         throw UsageError(what + " is disabled at this point (a radio setting given before it may enable it)");
     }
-    const ControlSpec* spec = page.page->FindControl(id);
-    if (spec != nullptr && spec->readOnly) {
+    const ControlSpec* control = page.page->FindControl(id);
+    if (control != nullptr && control->readOnly) {
         throw UsageError(what + " is a result field and cannot be typed into");
     }
 }
@@ -154,8 +154,8 @@ void ApplySetting(HeadlessPage& page, const Setting& setting)
     case FieldKind::Integer:
     case FieldKind::Text: {
         CheckReachable(page, what, binding.controlId);
-        const ControlSpec* spec = page.page->FindControl(binding.controlId);
-        if (spec != nullptr && spec->digitsOnly && !AllDigits(setting.text)) {
+        const ControlSpec* control = page.page->FindControl(binding.controlId);
+        if (control != nullptr && control->digitsOnly && !AllDigits(setting.text)) {
             throw UsageError(what + " accepts digits only, not " + Quoted(setting.text));
         }
         view.SetText(binding.controlId, setting.text);
