@@ -202,11 +202,11 @@ const Case kCases[] = {
     {"Proportion_GroupOutOfRange", 1, {"1", "5"}, 2, {}, "its groups are 1 to 4"},
 
     // The chi-square page: cells named counts[S][C], the table's shape.
-    {"ChiSquare_Defaults", 6, {"chi-square", "1"}, 0, {"chiSquare=0", "pValue=0", "degreesOfFreedom=1"}, ""},
+    {"ChiSquare_Defaults", 6, {"chi-square", "1"}, 0, {"chiSquare=0", "pValue=1", "degreesOfFreedom=1"}, ""},
     {"ChiSquare_TwoByTwo", 6, {"6", "1", "counts[1][1]=10", "counts[1][2]=0", "counts[2][1]=0", "counts[2][2]=10"}, 0,
      {"counts[1][1]=10", "counts[2][2]=10", "chiSquare=20", "pValue=7.74e-06", "degreesOfFreedom=1"}, ""},
     {"ChiSquare_BoxKeepsItsNesting", 6, {"6", "1", "useSet4=1"}, 0, {"useSet4=0"}, ""},
-    {"ChiSquare_NegativeCountInAFreeCell", 6, {"6", "1", "counts[1][1]=-3"}, 0, {"counts[1][1]=-3"}, ""},
+    {"ChiSquare_NegativeCount", 6, {"6", "1", "counts[1][1]=-3"}, 2, {}, "accepts digits only"},
     {"ChiSquare_HiddenCell", 6, {"6", "1", "counts[3][1]=5"}, 2, {}, "is hidden"},
     {"ChiSquare_DigitsOnlyCell", 6, {"6", "1", "useClass3=1", "counts[1][3]=-1"}, 2, {}, "accepts digits only"},
     {"ChiSquare_CheckBoxTakesZeroOrOne", 6, {"6", "1", "useSet3=2"}, 2, {}, "0 or 1, not '2'"},
