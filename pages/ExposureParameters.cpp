@@ -1,5 +1,7 @@
 #include "pages/ExposureParameters.h"
 
+#include <cmath>
+
 namespace dornavo::pages {
 
 using ui::MessageKey;
@@ -30,6 +32,13 @@ void CompleteExposureParameters(ExposureRatio kind, double& p1, double& p0, doub
         p0 = oddsRatio ? p1 / ((1 - p1) * ratio + p1) : p1 / ratio;
     } else if (!p1Completed) {
         ratio = oddsRatio ? (p1 / (1 - p1)) / (p0 / (1 - p0)) : p1 / p0;
+        // With every case exposed (p1 = 1) the odds ratio has no finite value.
+        // Shown as "inf" it could never be read back, and every later reading
+        // of the page would stop at it; it is shown as 0, "not given", which
+        // the sizes do not need since both proportions are given.
+        if (!std::isfinite(ratio)) {
+            ratio = 0;
+        }
     }
 }
 

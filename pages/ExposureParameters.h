@@ -25,7 +25,8 @@ std::optional<ui::MessageKey> CheckExposureParameters(double p1, double p0, doub
 //   1. p1 = 0: p1 from p0 and the ratio;
 //   2. then p0 = 0: p0 from p1 and the ratio;
 //   3. otherwise, unless rule 1 ran, the ratio from both proportions, so that
-//      a typed ratio is replaced when both proportions are given.
+//      a typed ratio is replaced when both proportions are given; a ratio
+//      with no finite value (p1 = 1 for an odds ratio) becomes 0.
 void CompleteExposureParameters(ExposureRatio kind, double& p1, double& p0, double& ratio);
 
 } // namespace dornavo::pages

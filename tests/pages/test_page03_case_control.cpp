@@ -313,13 +313,14 @@ TEST_F(CaseControlGroups, Group2ListMode)
     fullPower.p1 = "0.4";
     fullPower.p0 = "0.2";
     fullPower.power = "1";
-    // All cases exposed: the odds ratio is infinite, the counts are not.
+    // All cases exposed: the odds ratio is infinite, the counts are not. The
+    // ratio is shown as 0 ("not given") so that the page can be read again.
     Inputs allExposed;
     allExposed.p1 = "1";
     allExposed.p0 = "0.3";
 
     const Success cases[] = {
-        {"p1 = 1", allExposed, {}, "1", "0.3", "inf", "0", "8", "8"},
+        {"p1 = 1", allExposed, {}, "1", "0.3", "0", "0", "8", "8"},
         {"list 1", base, {}, "0.461538461538462", "0.3", "2", "0", "176", "176"},
         {"list 2", list2, {}, "0.461538461538462", "0.3", "2", "0", "106", "212"},
         {"OR from the proportions, list 10", oddsFromProportions, {}, "0.5", "0.2", "4", "0", "7", "70"},
@@ -330,6 +331,12 @@ TEST_F(CaseControlGroups, Group2ListMode)
     }
     // A power of 1 computes with 0.999999 and shows it.
     EXPECT_EQ(view.Text(1082), "0.999999");
+
+    // After the infinite odds ratio the page still reads whole.
+    Check(kGroup2, cases[0]);
+    view.ClearWarnings();
+    EXPECT_TRUE(view.ReadAllFields());
+    EXPECT_TRUE(view.Warnings().empty());
 }
 
 TEST_F(CaseControlGroups, Group2FixedMode)
