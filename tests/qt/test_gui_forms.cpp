@@ -63,17 +63,17 @@ private slots:
             }
         }
 
-        for (const ui::ControlSpec& spec : page->Controls()) {
-            const QByteArray what = QByteArray::number(spec.id);
-            QWidget* widget = guitest::FindControl(form.get(), spec.id);
+        for (const ui::ControlSpec& declared : page->Controls()) {
+            const QByteArray what = QByteArray::number(declared.id);
+            QWidget* widget = guitest::FindControl(form.get(), declared.id);
             QVERIFY2(widget != nullptr, what);
-            QCOMPARE(widget->isEnabled(), spec.initiallyEnabled);
-            switch (spec.type) {
+            QCOMPARE(widget->isEnabled(), declared.initiallyEnabled);
+            switch (declared.type) {
             case ui::ControlType::Edit: {
                 auto* edit = qobject_cast<QLineEdit*>(widget);
                 QVERIFY2(edit != nullptr, what);
-                QCOMPARE(edit->isReadOnly(), spec.readOnly);
-                QCOMPARE(edit->validator() != nullptr, spec.digitsOnly);
+                QCOMPARE(edit->isReadOnly(), declared.readOnly);
+                QCOMPARE(edit->validator() != nullptr, declared.digitsOnly);
                 break;
             }
             case ui::ControlType::ComboBox: {
@@ -81,7 +81,7 @@ private slots:
                 QVERIFY2(combo != nullptr, what);
                 QVERIFY(combo->isEditable());
                 QStringList items;
-                for (const std::string& item : spec.items) {
+                for (const std::string& item : declared.items) {
                     items << QString::fromStdString(item);
                 }
                 QStringList shown;
@@ -93,15 +93,15 @@ private slots:
             }
             case ui::ControlType::RadioButton:
                 QVERIFY2(qobject_cast<QRadioButton*>(widget) != nullptr, what);
-                QCOMPARE(qobject_cast<QRadioButton*>(widget)->text(), QString::fromStdString(spec.label));
+                QCOMPARE(qobject_cast<QRadioButton*>(widget)->text(), QString::fromStdString(declared.label));
                 break;
             case ui::ControlType::CheckBox:
                 QVERIFY2(qobject_cast<QCheckBox*>(widget) != nullptr, what);
-                QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), QString::fromStdString(spec.label));
+                QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), QString::fromStdString(declared.label));
                 break;
             case ui::ControlType::PushButton:
                 QVERIFY2(qobject_cast<QPushButton*>(widget) != nullptr, what);
-                QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), QString::fromStdString(spec.label));
+                QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), QString::fromStdString(declared.label));
                 break;
             }
         }

@@ -57,11 +57,11 @@ FieldBinding FieldBinding::Control(int id, std::string name)
 namespace {
 ControlSpec MakeSpec(int id, ControlType type, std::string label)
 {
-    ControlSpec spec;
-    spec.id = id;
-    spec.type = type;
-    spec.label = std::move(label);
-    return spec;
+    ControlSpec control;
+    control.id = id;
+    control.type = type;
+    control.label = std::move(label);
+    return control;
 }
 } // namespace
 
@@ -72,30 +72,30 @@ ControlSpec ControlSpec::Edit(int id, std::string label)
 
 ControlSpec ControlSpec::DigitsEdit(int id, std::string label)
 {
-    ControlSpec spec = MakeSpec(id, ControlType::Edit, std::move(label));
-    spec.digitsOnly = true;
-    return spec;
+    ControlSpec control = MakeSpec(id, ControlType::Edit, std::move(label));
+    control.digitsOnly = true;
+    return control;
 }
 
 ControlSpec ControlSpec::ResultEdit(int id, std::string label)
 {
-    ControlSpec spec = DigitsEdit(id, std::move(label));
-    spec.readOnly = true;
-    return spec;
+    ControlSpec control = DigitsEdit(id, std::move(label));
+    control.readOnly = true;
+    return control;
 }
 
 ControlSpec ControlSpec::ComboBox(int id, std::string label, std::vector<std::string> items)
 {
-    ControlSpec spec = MakeSpec(id, ControlType::ComboBox, std::move(label));
-    spec.items = std::move(items);
-    return spec;
+    ControlSpec control = MakeSpec(id, ControlType::ComboBox, std::move(label));
+    control.items = std::move(items);
+    return control;
 }
 
 ControlSpec ControlSpec::RadioButton(int id, std::string label, bool enabled)
 {
-    ControlSpec spec = MakeSpec(id, ControlType::RadioButton, std::move(label));
-    spec.initiallyEnabled = enabled;
-    return spec;
+    ControlSpec control = MakeSpec(id, ControlType::RadioButton, std::move(label));
+    control.initiallyEnabled = enabled;
+    return control;
 }
 
 ControlSpec ControlSpec::CheckBox(int id, std::string label)

@@ -6,12 +6,12 @@ namespace dornavo::ui {
 
 MemoryPageView::MemoryPageView(CalculatorPage& page) : BoundPageView(page.Bindings()), m_page(page)
 {
-    for (const ControlSpec& spec : page.Controls()) {
-        ControlState& state = m_controls[spec.id];
-        state.enabled = spec.initiallyEnabled;
-        state.items = spec.items;
+    for (const ControlSpec& control : page.Controls()) {
+        ControlState& state = m_controls[control.id];
+        state.enabled = control.initiallyEnabled;
+        state.items = control.items;
     }
-    // Every bound control exists even if the page lists no spec for it.
+    // Every bound control exists even if the page does not list it.
     for (const FieldBinding& binding : page.Bindings()) {
         m_controls[binding.controlId];
         for (int button : binding.radioButtons) {

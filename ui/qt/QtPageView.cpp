@@ -34,27 +34,27 @@ void QtPageView::Prepare()
     }
 
     // What the template says of each control.
-    for (const ui::ControlSpec& spec : m_page.Controls()) {
-        QWidget* widget = Control(spec.id);
+    for (const ui::ControlSpec& declared : m_page.Controls()) {
+        QWidget* widget = Control(declared.id);
         if (widget == nullptr) {
             continue;
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (spec.digitsOnly) {
+            if (declared.digitsOnly) {
                 edit->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
             }
-            edit->setReadOnly(spec.readOnly);
+            edit->setReadOnly(declared.readOnly);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->clear();
-            for (const std::string& item : spec.items) {
+            for (const std::string& item : declared.items) {
                 combo->addItem(QString::fromStdString(item));
             }
             combo->setCurrentIndex(-1);
         }
-        widget->setEnabled(spec.initiallyEnabled);
+        widget->setEnabled(declared.initiallyEnabled);
     }
 
     // Each radio group is exclusive on its own, whatever widget holds it.

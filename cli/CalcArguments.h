@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dornavo::cli {
+
+// Exit statuses of dornavo-calc.
+enum ExitStatus : int {
+    kComputed = 0, // the press computed a result
+    kStopped = 1,  // a check stopped it (or an error text stands in the result field)
+    kUsage = 2,    // the command line asks for something the program or the screen refuses
+    kInternal = 3, // a fault of the program itself; never expected
+};
+
+// A command line that cannot be run; the message says why, for standard error.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// NAME=TEXT, split at the first "=": TEXT may itself hold "=".
+struct Setting {
+    std::string name;
+    std::string text;
+};
+
+struct CalcRequest {
+    enum class Mode { Help, Calculate, Fields };
+    Mode mode = Mode::Calculate;
+    std::string page;  // as given: a number or a name
+    std::string group; // as given; empty in the other modes
+    std::vector<Setting> settings;
+    std::int32_t language = 0; // French
+    bool json = false;
+};
+
+// Splits the arguments (without the program name) into a request; options may
+// stand anywhere. Throws UsageError. Pages, groups and fields are resolved
+// later, against the page itself.
+CalcRequest ParseArguments(const std::vector<std::string>& args);
+
+// Decimal digits only, at least one, within 32 bits: "07" is 7; "", "+7",
+// "7 " and "99999999999" are not numbers here.
+std::optional<std::int32_t> ParseDigits(std::string_view text);
+
+// An optional sign and decimal digits within 32 bits, nothing else.
+std::optional<std::int32_t> ParseSignedInt32(std::string_view text);
+
+// --lang: "fr", "es", "en" or any 32-bit integer as given.
+std::optional<std::int32_t> ParseLanguage(std::string_view text);
+
+} // namespace dornavo::cli

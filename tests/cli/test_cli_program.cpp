@@ -1,0 +1,415 @@
+// dornavo-calc run as a process, as a script runs it: its standard output,
+// standard error and exit status for a table of command lines.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/PageGroups.h"
+#include "pages/PageRegistry.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with the given arguments; `environment` entries
+// ("NAME=value") replace or add to the test's own environment.
+Outcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment = {})
+{
+    std::vector<std::string> argStrings{DORNAVO_CALC_PATH};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argStrings) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string& extra : environment) {
+            replaced = replaced || extra.substr(0, extra.find('=')) == name;
+        }
+        if (!replaced) {
+            envStrings.push_back(entry);
+        }
+    }
+    envStrings.insert(envStrings.end(), environment.begin(), environment.end());
+    std::vector<char*> envp;
+    for (std::string& entry : envStrings) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    Outcome outcome;
+    if (spawned != 0) {
+        close(outPipe[0]);
+        close(errPipe[0]);
+        ADD_FAILURE() << "posix_spawn " << argv[0] << ": " << std::strerror(spawned);
+        return outcome;
+    }
+
+    // Both pipes are drained together, so that neither can fill up and block
+    // the program.
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&outcome.out, &outcome.err};
+    int open = 2;
+    while (open > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return outcome;
+}
+
+// Whether `line` is a whole line of `text`.
+bool HasLine(const std::string& text, const std::string& line)
+{
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+bool PageIsBuilt(int number)
+{
+    return dornavo::pages::FindCalculatorPage(number) != nullptr;
+}
+
+// --- The table ------------------------------------------------------------------
+//
+// One row per command line. `out` lists lines (plain) or fragments (JSON) that
+// must appear in standard output, in this order; `err` a fragment of standard
+// error, which must be empty when `err` is. Rows of a page that this build
+// does not hold yet are skipped; they run as soon as the page is registered.
+
+struct Case {
+    const char* title;
+    int page; // skips the row while the page is not built; 0 for none
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+const std::string kDefaultInterval = "0.00000 ± 0.00000 : [0.00000 - 0.00000]";
+
+const Case kCases[] = {
+    // The confidence-interval page: results, substituted values, error texts.
+    {"Intervals_DefaultsGroup1", 7, {"7", "1"}, 0, {"result1=" + kDefaultInterval, "result2="}, ""},
+    {"Intervals_DefaultsGroup2ByName", 7, {"intervals", "2"}, 0, {"result1=", "result2=" + kDefaultInterval}, ""},
+    {"Intervals_MeanWithPopulation", 7,
+     {"7", "1", "measureType=0", "value=2", "stdDev=5", "populationSize=133"}, 0,
+     {"value=2", "stdDev=5", "result1=2.000000 ± 0.490000 : [1.510000 - 2.490000]", "populationSize=133",
+      "measureType=0"},
+     ""},
+    {"Intervals_PopulationRaisedToSampleSize", 7, {"7", "1", "value=0.3", "populationSize=50"}, 0,
+     {"result1=0.30000 ± 0.00000 : [0.30000 - 0.30000]", "populationSize=100"}, ""},
+    {"Intervals_TwoProportions", 7, {"7", "2", "value1=0.5", "value2=0.1", "sampleSize1=200", "sampleSize2=72"}, 0,
+     {"result2=0.40000 ± 0.09800 : [0.30200 - 0.49800]"}, ""},
+    {"Intervals_TwoMeansWithPopulation", 7,
+     {"7", "2", "measureType=0", "value1=10", "value2=12", "stdDev1=3", "stdDev2=4", "sampleSize1=100",
+      "sampleSize2=100", "populationSize=133"},
+     0, {"result2=2.000000 ± 0.490000 : [1.510000 - 2.490000]"}, ""},
+    {"Intervals_ListItemAndControlId", 7, {"7", "1", "1070=0.5", "errorRiskList=0.01"}, 0,
+     {"value=0.5", "result1=0.50000 ± 0.12880 : [0.37120 - 0.62880]", "errorRiskList=0.01"}, ""},
+    {"Intervals_NoListSelectionTakes196", 7, {"7", "1", "value=0.5", "2002="}, 0,
+     {"result1=0.50000 ± 0.09800 : [0.40200 - 0.59800]", "errorRiskList="}, ""},
+    {"Intervals_ProportionOutOfRangeIsStopped", 7, {"7", "1", "value=1.2"}, 1,
+     {"value=1.2", "result1=Erreur : la proportion doit être entre 0 et 1"}, ""},
+    {"Intervals_SameValueAsAMeanIsAccepted", 7, {"7", "1", "measureType=0", "value=1.2"}, 0,
+     {"result1=1.200000 ± 0.196000 : [1.004000 - 1.396000]"}, ""},
+    {"Intervals_SizeZeroIsStopped", 7, {"7", "1", "sampleSize=0"}, 1, {"result1=Erreur : effectif insuffisant."}, ""},
+    {"Intervals_SizesOfGroup2Stopped", 7, {"7", "2", "sampleSize2=-4"}, 1, {"result2=Erreur dans les effectifs"}, ""},
+    {"Intervals_StoppedAsJson", 7, {"7", "1", "value=1.2", "--json"}, 1,
+     {"{\"ok\": false, \"warnings\": [], \"fields\": {\"value\": \"1.2\"",
+      "\"result1\": \"Erreur : la proportion doit être entre 0 et 1\""},
+     ""},
+
+    // The proportion page: messages in the warning box, notices, paired
+    // choice, read-only results.
+    {"Proportion_DefaultsGroup1", 1, {"proportion", "1"}, 0, {"sampleSize1=9607"}, ""},
+    {"Proportion_FinitePopulation", 1, {"1", "1", "populationSize=100000"}, 0,
+     {"sampleSize1=8764", "populationSize=100000"}, ""},
+    {"Proportion_CheckStopsAndLeavesTheText", 1, {"1", "1", "precision1=0.51"}, 1,
+     {"warning: Veuillez choisir une précision entre 0 et 0.5 !", "precision1=0.51", "sampleSize1=0"}, ""},
+    {"Proportion_MessageInEnglish", 1, {"1", "1", "precision1=0.51", "--lang", "en", "--json"}, 1,
+     {"{\"ok\": false, \"warnings\": [\"Please enter a precision between 0 and 0.5!\"]"}, ""},
+    {"Proportion_OneSidedTest", 1, {"1", "2", "testType2=0"}, 0, {"sampleSize2=103"}, ""},
+    {"Proportion_RatioFromList", 1, {"1", "3", "ratioList3=2"}, 0,
+     {"firstSampleSize3=1636", "secondSampleSize3=3272", "ratioList3=2"}, ""},
+    {"Proportion_FixedSize", 1, {"1", "3", "sizeMode3=1", "fixedSize3=1000"}, 0,
+     {"fixedSize3=1000", "firstSampleSize3=1000", "secondSampleSize3=11326"}, ""},
+    {"Proportion_NoticeGoesOn", 1, {"1", "3", "sizeMode3=1", "fixedSize3=100"}, 0,
+     {"warning: Population trop petite. Le calcul utilise la taille minimum.", "fixedSize3=866",
+      "firstSampleSize3=866"},
+     ""},
+    {"Proportion_UncorrectedMethod", 1, {"1", "4", "method4=0"}, 0, {"sampleSize4=268"}, ""},
+    {"Proportion_FixedSizeDisabledInListMode", 1, {"1", "3", "fixedSize3=1000"}, 2, {}, "is disabled"},
+    {"Proportion_ListDisabledInFixedMode", 1, {"1", "3", "sizeMode3=1", "ratioList3=2"}, 2, {}, "is disabled"},
+    {"Proportion_ResultIsReadOnly", 1, {"1", "1", "sampleSize1=5"}, 2, {}, "is a result field"},
+    {"Proportion_PopulationDigitsOnly", 1, {"1", "1", "populationSize=1e5"}, 2, {}, "accepts digits only"},
+    {"Proportion_GroupOutOfRange", 1, {"1", "5"}, 2, {}, "its groups are 1 to 4"},
+
+    // The chi-square page: cells named counts[S][C], the table's shape.
+    {"ChiSquare_Defaults", 6, {"chi-square", "1"}, 0, {"chiSquare=0", "pValue=1", "degreesOfFreedom=1"}, ""},
+    {"ChiSquare_TwoByTwo", 6, {"6", "1", "counts[1][1]=10", "counts[1][2]=0", "counts[2][1]=0", "counts[2][2]=10"}, 0,
+     {"counts[1][1]=10", "counts[2][2]=10", "chiSquare=20", "pValue=7.74e-06", "degreesOfFreedom=1"}, ""},
+    {"ChiSquare_BoxKeepsItsNesting", 6, {"6", "1", "useSet4=1"}, 0, {"useSet4=0"}, ""},
+    {"ChiSquare_NegativeCount", 6, {"6", "1", "counts[1][1]=-3"}, 2, {}, "accepts digits only"},
+    {"ChiSquare_HiddenCell", 6, {"6", "1", "counts[3][1]=5"}, 2, {}, "is hidden"},
+    {"ChiSquare_DigitsOnlyCell", 6, {"6", "1", "useClass3=1", "counts[1][3]=-1"}, 2, {}, "accepts digits only"},
+    {"ChiSquare_CheckBoxTakesZeroOrOne", 6, {"6", "1", "useSet3=2"}, 2, {}, "0 or 1, not '2'"},
+    {"ChiSquare_OnlyOneGroup", 6, {"6", "2"}, 2, {}, "it has only group 1"},
+
+    // Parse messages are warnings; they do not change the status.
+    {"ParseMessage_NumberKeepsPreviousValue", 7, {"7", "1", "value=abc"}, 0,
+     {"warning: Enter a number.", "value=0", "result1=" + kDefaultInterval}, ""},
+    {"ParseMessage_IntegerReadsLeadingDigits", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 0,
+     {"sampleSize=400", "result1=0.50000 ± 0.04900 : [0.45100 - 0.54900]"}, ""},
+    {"ParseMessage_Integer", 7, {"7", "1", "sampleSize=", "--json"}, 0,
+     {"{\"ok\": true, \"warnings\": [\"Enter an integer.\"]", "\"sampleSize\": \"100\""}, ""},
+    {"ParseMessage_RadioClickAlsoReads", 7, {"7", "1", "value=x", "measureType=0"}, 0,
+     {"warning: Enter a number.", "warning: Enter a number.", "measureType=1"}, ""},
+    // A parse failure before the radio group in binding order: the click
+    // enables from the radio's previous value, so the field stays disabled.
+    {"ParseMessage_RadioClickEnablesFromPreviousValue", 7, {"7", "1", "value=x", "measureType=0", "stdDev=5"}, 2,
+     {}, "stdDev (1071) is disabled"},
+    {"Language_AllFormsAccepted", 7, {"--lang", "es", "7", "1", "--lang=en", "--lang", "-2147483648"}, 0,
+     {"result1=" + kDefaultInterval}, ""},
+
+    // Usage errors: status 2, nothing on standard output, a message on error.
+    {"Usage_NoArguments", 0, {}, 2, {}, "missing PAGE"},
+    {"Usage_MissingGroup", 7, {"7"}, 2, {}, "missing GROUP"},
+    {"Usage_SettingInPlaceOfGroup", 7, {"7", "value=1"}, 2, {}, "missing GROUP before the setting 'value=1'"},
+    {"Usage_PageNumberOutOfRange", 0, {"8", "1"}, 2, {}, "unknown page '8'"},
+    {"Usage_PageZero", 0, {"0", "1"}, 2, {}, "unknown page '0'"},
+    {"Usage_PageNegative", 0, {"-1", "1"}, 2, {}, "unknown page '-1'"},
+    {"Usage_PageName", 0, {"Intervals", "1"}, 2, {}, "unknown page 'Intervals'"},
+    {"Usage_GroupOutOfRange", 7, {"7", "3"}, 2, {}, "unknown group '3' on page 7 (intervals): its groups are 1 to 2"},
+    {"Usage_GroupZero", 7, {"7", "0"}, 2, {}, "unknown group '0'"},
+    {"Usage_GroupHuge", 7, {"7", "4294967297"}, 2, {}, "unknown group '4294967297'"},
+    {"Usage_UnknownField", 7, {"7", "1", "stddev=1"}, 2, {}, "unknown field 'stddev'"},
+    {"Usage_UnknownControlId", 7, {"7", "1", "1764=1"}, 2, {}, "unknown field '1764'"},
+    {"Usage_ControlHandleIsNoField", 7, {"7", "1", "stdDevEdit=1"}, 2, {}, "unknown field 'stdDevEdit'"},
+    {"Usage_UnknownListItem", 7, {"7", "1", "errorRiskList=0.1"}, 2, {}, "has no item '0.1'"},
+    {"Usage_SettingWithoutEquals", 7, {"7", "1", "value"}, 2, {}, "malformed setting 'value'"},
+    {"Usage_SettingWithoutName", 7, {"7", "1", "=0.5"}, 2, {}, "malformed setting '=0.5'"},
+    {"Usage_DisabledField", 7, {"7", "1", "stdDev=2"}, 2, {}, "stdDev (1071) is disabled"},
+    {"Usage_DigitsOnlyField", 7, {"7", "1", "populationSize=-5"}, 2, {}, "accepts digits only, not '-5'"},
+    {"Usage_RadioIndexOutOfGroup", 7, {"7", "1", "measureType=2"}, 2, {}, "0 to 1, not '2'"},
+    {"Usage_RadioIndexNegative", 7, {"7", "1", "measureType=-1"}, 2, {}, "0 to 1, not '-1'"},
+    {"Usage_DisabledRadioButton", 7, {"7", "1", "distribution=1"}, 2, {}, "button 1 (1023) is disabled"},
+    {"Usage_LanguageUnknown", 7, {"7", "1", "--lang", "de"}, 2, {}, "--lang takes fr, es, en or a 32-bit integer"},
+    {"Usage_LanguageBeyond32Bits", 7, {"7", "1", "--lang", "2147483648"}, 2, {}, "not '2147483648'"},
+    {"Usage_LanguageMissing", 7, {"7", "1", "--lang"}, 2, {}, "--lang needs a value"},
+    {"Usage_UnknownOption", 7, {"7", "1", "--verbose"}, 2, {}, "unknown option '--verbose'"},
+    {"Usage_FieldsWithGroup", 7, {"7", "1", "--fields"}, 2, {}, "--fields takes a PAGE only"},
+    {"Usage_ErrorsAreNotJson", 7, {"7", "9", "--json"}, 2, {}, "unknown group '9'"},
+
+    // Help and field lists.
+    {"Help", 0, {"--help"}, 0, {"Usage: dornavo-calc PAGE GROUP [NAME=TEXT ...] [--lang fr|es|en|N] [--json]"}, ""},
+    {"Fields_Plain", 7, {"intervals", "--fields"}, 0,
+     {"name            id    kind     default  label",
+      "sampleSize      1072  integer  100      Effectif de l'échantillon :",
+      "measureType     1020  radio    1        Moyenne / Proportion",
+      "errorRiskList   2002  control  0.05     Risque d'erreur choisi : [0.10 | 0.05 | 0.01 | 0.001 | 0.0001]"},
+     ""},
+    {"Fields_Json", 7, {"7", "--fields", "--json"}, 0,
+     {"{\"page\": 7, \"name\": \"intervals\", \"fields\": [{\"name\": \"value\", \"id\": 1070, \"kind\": \"number\", "
+      "\"label\": \"Valeur (moyenne ou proportion) :\", \"default\": \"0\"}",
+      "{\"name\": \"distribution\", \"id\": 1022, \"kind\": \"radio\", \"label\": \"Normale / Uniforme / "
+      "Exponentielle\", \"default\": \"0\"}",
+      "{\"name\": \"errorRiskList\", \"id\": 2002, \"kind\": \"control\", \"label\": \"Risque d'erreur choisi :\", "
+      "\"default\": \"0.05\", \"items\": [\"0.10\", \"0.05\", \"0.01\", \"0.001\", \"0.0001\"]}]}"},
+     ""},
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class CliCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CliCase, StatusOutputAndMessages)
+{
+    const Case& c = GetParam();
+    if (c.page != 0 && !PageIsBuilt(c.page)) {
+        GTEST_SKIP() << "page " << c.page << " is not built yet";
+    }
+    const Outcome outcome = RunProgram(c.args);
+    EXPECT_EQ(outcome.status, c.status) << outcome.err;
+
+    // JSON: fragments in order; plain: whole lines in order.
+    const bool json = std::find(c.args.begin(), c.args.end(), "--json") != c.args.end();
+    const std::string text = json ? outcome.out : "\n" + outcome.out;
+    std::size_t from = 0;
+    for (const std::string& expected : c.out) {
+        const std::string wanted = json ? expected : "\n" + expected + "\n";
+        const std::size_t at = text.find(wanted, from);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << expected << "\nin:\n" << outcome.out;
+        from = at + wanted.size() - (json ? 0 : 1);
+    }
+    if (c.status == 2) {
+        EXPECT_EQ(outcome.out, "");
+    }
+    if (c.err.empty()) {
+        EXPECT_EQ(outcome.err, "");
+    } else {
+        EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.rfind("dornavo-calc: ", 0), 0u) << outcome.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliCase, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.title); });
+
+// --- Whole outputs and the process's surroundings ------------------------------
+
+TEST(CliProgram, PlainOutputIsWarningsThenEveryFieldInBindingOrder)
+{
+    if (!PageIsBuilt(7)) {
+        GTEST_SKIP();
+    }
+    const Outcome outcome = RunProgram({"7", "2", "sampleSize1=x", "value1=0.5", "value2=0.5", "sampleSize1=200",
+                                        "sampleSize2=200"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out,
+              "value=0\n"
+              "stdDev=1\n"
+              "sampleSize=100\n"
+              "result1=\n"
+              "value1=0.5\n"
+              "stdDev1=1\n"
+              "sampleSize1=200\n"
+              "value2=0.5\n"
+              "stdDev2=1\n"
+              "sampleSize2=200\n"
+              "result2=0.00000 ± 0.09800 : [0.00000 - 0.09800]\n"
+              "populationSize=0\n"
+              "measureType=1\n"
+              "distribution=0\n"
+              "errorRiskList=0.05\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST(CliProgram, JsonEscapesTheTextsAUserTyped)
+{
+    if (!PageIsBuilt(7)) {
+        GTEST_SKIP();
+    }
+    // The result field of group 1 is an ordinary edit: pressing group 2
+    // writes back what was typed there.
+    const std::string typed = std::string("a\"b\\c\td\x01") + "é\xff";
+    const Outcome json = RunProgram({"7", "2", "result1=" + typed, "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(json.out.find("\"result1\": \"a\\\"b\\\\c\\td\\u0001é\\ufffd\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.back(), '\n');
+    EXPECT_EQ(json.out.find('\n'), json.out.size() - 1) << "one line";
+
+    const Outcome plain = RunProgram({"7", "2", "result1=" + typed});
+    EXPECT_TRUE(HasLine(plain.out, "result1=" + typed)) << plain.out;
+}
+
+TEST(CliProgram, DecimalPointIsAPointUnderAFrenchLocale)
+{
+    if (!PageIsBuilt(7)) {
+        GTEST_SKIP();
+    }
+    const Outcome outcome =
+        RunProgram({"7", "1", "measureType=0", "value=2.5", "stdDev=5"}, {"LC_ALL=fr_FR.UTF-8", "LANG=fr_FR.UTF-8"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(HasLine(outcome.out, "value=2.5")) << outcome.out;
+    EXPECT_TRUE(HasLine(outcome.out, "result1=2.500000 ± 0.980000 : [1.520000 - 3.480000]")) << outcome.out;
+}
+
+// --- Every page this build holds --------------------------------------------------
+
+TEST(CliPages, EveryGroupOfEveryBuiltPageRunsWithItsDefaults)
+{
+    for (const dornavo::pages::PageEntry& entry : dornavo::pages::CalculatorPages()) {
+        const dornavo::cli::KnownPage* known = dornavo::cli::FindKnownPage(entry.number);
+        ASSERT_NE(known, nullptr) << entry.name;
+        const Outcome fields = RunProgram({entry.name, "--fields", "--json"});
+        EXPECT_EQ(fields.status, 0) << entry.name << fields.err;
+        for (std::size_t group = 1; group <= known->groups.size(); ++group) {
+            SCOPED_TRACE(std::string(entry.name) + " group " + std::to_string(group));
+            const Outcome byNumber = RunProgram({std::to_string(entry.number), std::to_string(group), "--json"});
+            ASSERT_TRUE(byNumber.status == 0 || byNumber.status == 1) << byNumber.err;
+            EXPECT_EQ(byNumber.out.rfind(byNumber.status == 0 ? "{\"ok\": true, " : "{\"ok\": false, ", 0), 0u)
+                << byNumber.out;
+            EXPECT_EQ(byNumber.err, "");
+            const Outcome byName = RunProgram({entry.name, std::to_string(group), "--json"});
+            EXPECT_EQ(byName.status, byNumber.status);
+            EXPECT_EQ(byName.out, byNumber.out);
+        }
+    }
+}
+
+TEST(CliPages, PagesNotBuiltYetAreNamedAsSuch)
+{
+    for (const dornavo::cli::KnownPage& known : dornavo::cli::KnownPages()) {
+        if (PageIsBuilt(known.number)) {
+            continue;
+        }
+        for (const std::string& page : {std::to_string(known.number), std::string(known.name)}) {
+            const Outcome outcome = RunProgram({page, "1"});
+            EXPECT_EQ(outcome.status, 2) << page;
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_NE(outcome.err.find("is not available yet"), std::string::npos) << outcome.err;
+        }
+    }
+}
+
+} // namespace
