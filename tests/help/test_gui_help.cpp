@@ -493,15 +493,31 @@ private slots:
             QVERIFY2(help::IsHelpNavigationAllowed(url, file, location) == allowed, qPrintable(url.toString()));
         }
 
-        // Through the view itself: a load elsewhere is refused, the next one
-        // of the document goes through.
-        QVERIFY(help::theHelpDialog.ShowHelpDocument(file.toLocalFile(), nullptr));
-        QWebEngineView* view = help::theHelpDialog.Browser();
-        QVERIFY(ViewShowsTitle(DocumentTitle(2, QStringLiteral("FR"))));
-        view->load(QUrl(QStringLiteral("http://%1/outside").arg(m_server->Host())));
-        QVERIFY(help::theHelpDialog.ShowHelpDocument(DocumentPath(DocumentName(4, QStringLiteral("FR"))), nullptr));
-        QVERIFY(ViewShowsTitle(DocumentTitle(4, QStringLiteral("FR"))));
-        QVERIFY(m_server->RequestedPaths().isEmpty());
+        // Through Chromium: a load elsewhere never reaches the server with the
+        // help page, while a plain page (the control) does reach it.
+        auto reachesServer = [this, &file, &location](QWebEnginePage* page) {
+            QWebEngineView view;
+            view.setPage(page);
+            QSignalSpy finished(page, &QWebEnginePage::loadFinished);
+            page->load(file);
+            if (!finished.wait(kLoadTimeoutMs)) {
+                return QStringLiteral("no load");
+            }
+            m_server->ClearLog();
+            finished.clear();
+            page->load(QUrl(QStringLiteral("http://%1/outside").arg(m_server->Host())));
+            if (!finished.wait(kLoadTimeoutMs)) {
+                return QStringLiteral("no end");
+            }
+            return m_server->RequestedPaths().join(QLatin1Char(','));
+        };
+        auto* guarded = new help::HelpPage(nullptr);
+        guarded->SetDocument(file, location);
+        QCOMPARE(reachesServer(guarded), QString());
+        delete guarded;
+        auto* plain = new QWebEnginePage(static_cast<QObject*>(nullptr));
+        QCOMPARE(reachesServer(plain), QStringLiteral("/outside"));
+        delete plain;
     }
 
     void theInstallationChoosesTheHost()
