@@ -44,13 +44,20 @@ QUrl DocumentLocation(const QString& path)
 
 } // namespace
 
-bool IsHelpNavigationAllowed(const QUrl& target, const QUrl& documentFile, const QUrl& documentLocation)
+bool IsHelpNavigationAllowed(const QUrl& target, const QUrl& documentFile)
 {
-    const QUrl bare = WithoutFragment(target);
-    if (documentFile.isValid() && !documentFile.isEmpty() && bare == WithoutFragment(documentFile)) {
-        return true;
+    return documentFile.isValid() && !documentFile.isEmpty() && WithoutFragment(target) == WithoutFragment(documentFile);
+}
+
+QUrl AnchorInDocument(const QUrl& target, const QUrl& documentFile, const QUrl& documentLocation)
+{
+    if (!target.hasFragment() || documentLocation.isEmpty() || documentFile.isEmpty() ||
+        WithoutFragment(target) != WithoutFragment(documentLocation)) {
+        return {};
     }
-    return documentLocation.isValid() && !documentLocation.isEmpty() && bare == WithoutFragment(documentLocation);
+    QUrl inside = documentFile;
+    inside.setFragment(target.fragment());
+    return inside;
 }
 
 HelpPage::HelpPage(QObject* parent) : QWebEnginePage(parent)
@@ -72,8 +79,15 @@ void HelpPage::SetDocument(const QUrl& file, const QUrl& location)
 
 bool HelpPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    if (IsHelpNavigationAllowed(url, m_file, m_location)) {
+    if (IsHelpNavigationAllowed(url, m_file)) {
         return true;
+    }
+    // The document's own anchors resolve against the address its HTML part
+    // gives itself; they are followed within the file instead.
+    const QUrl anchor = AnchorInDocument(url, m_file, m_location);
+    if (!anchor.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this, anchor] { load(anchor); }, Qt::QueuedConnection);
+        return false;
     }
     const QString scheme = url.scheme();
     if (isMainFrame && type == NavigationTypeLinkClicked &&

@@ -16,13 +16,19 @@ namespace dornavo::help {
 
 class CDialogBrowser;
 
-// Whether the help view may go to an address: only to the document it shows
-// (the file, or the address its HTML part gives itself), anchors included.
-bool IsHelpNavigationAllowed(const QUrl& target, const QUrl& documentFile, const QUrl& documentLocation);
+// Whether the help view may go to an address: only to the document it shows,
+// anchors included.
+bool IsHelpNavigationAllowed(const QUrl& target, const QUrl& documentFile);
+
+// An anchor of the document as its links give it (resolved against the
+// address the document's HTML part gives itself, documentLocation), as an
+// address within the shown file; empty for any other address.
+QUrl AnchorInDocument(const QUrl& target, const QUrl& documentFile, const QUrl& documentLocation);
 
 // The page of the help view: JavaScript off, navigation kept to the shown
-// document; a link to elsewhere that the user clicks goes to the desktop's
-// browser instead (http, https and mailto only).
+// document (its anchors followed within it); a link to elsewhere that the
+// user clicks goes to the desktop's browser instead (http, https and mailto
+// only).
 class HelpPage : public QWebEnginePage {
     Q_OBJECT
 public:

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
+#include <QWebEngineScript>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -476,21 +477,28 @@ private slots:
         const QUrl file = QUrl::fromLocalFile(DocumentPath(DocumentName(2, QStringLiteral("FR"))));
         const QUrl location(QStringLiteral("https://help.dornavo.invalid/Pelmoro/Help/Brisquel_Stat_Sondage02_FR.htm"));
         const QString fileText = file.toString();
-        const QList<QPair<QUrl, bool>> cases = {
-            {file, true},
-            {QUrl(fileText + QStringLiteral("#formulas")), true},
-            {location, true},
-            {QUrl(location.toString() + QStringLiteral("#messages")), true},
-            {QUrl::fromLocalFile(DocumentPath(DocumentName(3, QStringLiteral("FR")))), false},
-            {QUrl::fromLocalFile(QStringLiteral("/etc/passwd")), false},
-            {QUrl(QStringLiteral("https://help.dornavo.invalid/Pelmoro/Help/other.htm")), false},
-            {QUrl(QStringLiteral("http://127.0.0.1/Pelmoro/Help/Brisquel_Stat_Sondage02_FR.mht")), false},
-            {QUrl(QStringLiteral("https://example.org/")), false},
-            {QUrl(QStringLiteral("javascript:alert(1)")), false},
-            {QUrl(QStringLiteral("data:text/html,hi")), false},
+        const QString locationText = location.toString();
+        // Each address: where the view goes (the address itself, the same
+        // anchor within the file, or nowhere).
+        const QList<QPair<QUrl, QString>> cases = {
+            {file, fileText},
+            {QUrl(fileText + QStringLiteral("#g1")), fileText + QStringLiteral("#g1")},
+            {QUrl(locationText + QStringLiteral("#messages")), fileText + QStringLiteral("#messages")},
+            {location, QString()},
+            {QUrl::fromLocalFile(DocumentPath(DocumentName(3, QStringLiteral("FR")))), QString()},
+            {QUrl::fromLocalFile(QStringLiteral("/etc/passwd")), QString()},
+            {QUrl(QStringLiteral("https://help.dornavo.invalid/Pelmoro/Help/other.htm#g1")), QString()},
+            {QUrl(QStringLiteral("http://127.0.0.1/Pelmoro/Help/Brisquel_Stat_Sondage02_FR.mht")), QString()},
+            {QUrl(QStringLiteral("https://example.org/#g1")), QString()},
+            {QUrl(QStringLiteral("javascript:alert(1)")), QString()},
+            {QUrl(QStringLiteral("data:text/html,hi")), QString()},
         };
-        for (const auto& [url, allowed] : cases) {
-            QVERIFY2(help::IsHelpNavigationAllowed(url, file, location) == allowed, qPrintable(url.toString()));
+        for (const auto& [url, goesTo] : cases) {
+            const QUrl anchor = help::AnchorInDocument(url, file, location);
+            const QString went = help::IsHelpNavigationAllowed(url, file) ? url.toString()
+                                 : anchor.isEmpty()                         ? QString()
+                                                                            : anchor.toString();
+            QCOMPARE(went, goesTo);
         }
 
         // Through Chromium: a load elsewhere never reaches the server with the
@@ -518,6 +526,45 @@ private slots:
         auto* plain = new QWebEnginePage(static_cast<QObject*>(nullptr));
         QCOMPARE(reachesServer(plain), QStringLiteral("/outside"));
         delete plain;
+    }
+
+    void aContentsLinkMovesWithinTheDocument()
+    {
+        // The contents' links point to the document's own sections; a click
+        // scrolls to the section and leaves the document in place.
+        const QString path = DocumentPath(DocumentName(2, QStringLiteral("FR")));
+        QVERIFY(help::theHelpDialog.ShowHelpDocument(path, nullptr));
+        help::HelpWindow* window = help::theHelpDialog.Window();
+        window->resize(820, 840);
+        window->show();
+        QWebEngineView* view = help::theHelpDialog.Browser();
+        const QString title = DocumentTitle(2, QStringLiteral("FR"));
+        QVERIFY(ViewShowsTitle(title));
+
+        // Scripts of the page are off; the test's own, in their own world, are
+        // not.
+        auto evaluate = [view](const QString& script) {
+            QVariant result;
+            bool done = false;
+            view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                result = value;
+                done = true;
+            });
+            WaitFor([&done] { return done; });
+            return result;
+        };
+        QVERIFY(WaitFor([&] {
+            return evaluate(QStringLiteral("document.querySelector('a[href=\"#g4\"]') !== null")).toBool();
+        }));
+        const QVariantList box = evaluate(QStringLiteral(
+            "(function(){var r=document.querySelector('a[href=\"#g4\"]').getBoundingClientRect();"
+            "return [r.left + 4, r.top + r.height / 2];})()")).toList();
+        QCOMPARE(box.size(), 2);
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
+        QVERIFY(WaitFor([view] { return view->url().fragment() == QLatin1String("g4"); }));
+        QCOMPARE(view->url().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(path));
+        QVERIFY(WaitFor([&] { return evaluate(QStringLiteral("window.scrollY")).toDouble() > 0; }));
+        QCOMPARE(view->title(), title); // no error page in its place
     }
 
     void theInstallationChoosesTheHost()
