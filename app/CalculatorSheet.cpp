@@ -1,12 +1,15 @@
 #include "app/CalculatorSheet.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +29,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     setWindowIcon(QIcon(QStringLiteral(":/resources/dornavo.png")));
     setSizeGripEnabled(true);
 
+    QSize largestForm(0, 0);
     for (ui::CalculatorPage* page : pages) {
         m_sheet.AddPage(*page);
         QWidget* form = qt::LoadPageForm(page->TemplateId(), nullptr);
@@ -35,6 +39,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         m_views.push_back(new qt::QtPageView(*page, form, [this](const QString& caption) {
             m_confirm->setText(caption);
         }));
+        largestForm = largestForm.expandedTo(form->sizeHint());
         auto* scroll = new QScrollArea;
         scroll->setWidget(form);
         scroll->setWidgetResizable(true);
@@ -59,6 +64,15 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
+
+    // Open large enough for the largest page, within the screen; the pages
+    // scroll when the user makes the sheet smaller.
+    const QSize chrome(48, m_tabs->tabBar()->sizeHint().height() + m_confirm->sizeHint().height() + 64);
+    QSize size = largestForm + chrome;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size);
 
     connect(m_confirm, &QPushButton::clicked, this, &CalculatorSheet::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CalculatorSheet::reject);
