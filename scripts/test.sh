@@ -11,12 +11,12 @@ jobs="$(nproc)"
 run_suite() {
   local dir="$1"
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORNAVO_BUILD_TESTS=ON -DDORNAVO_BUILD_GUI=ON "$@"
   cmake --build "$dir" -j"$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs"
 }
 
 echo "== normal build =="
-run_suite build
+run_suite build -DDORNAVO_SANITIZE=OFF
 echo "== sanitizer build (address, undefined) =="
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_suite build-asan -DDORNAVO_SANITIZE=ON
