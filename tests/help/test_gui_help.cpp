@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "SheetFixture.h"
 #include "HelpTestServer.h"
 #include "app/CalculatorSheet.h"
 #include "app/Dialogs.h"
@@ -78,45 +79,17 @@ QString DocumentTitle(int page, const QString& language)
     return QString::fromStdString(help::HtmlTitle(document.parts.front().body));
 }
 
-// A sheet over fresh page objects of the registry, shown.
-struct ShownSheet {
-    ShownSheet()
+// The sheet, and its pages' "?" buttons.
+struct ShownSheet : guitest::ShownSheet {
+    // Shows a page and presses its "?".
+    void PressHelp(int number)
     {
-        for (const pages::PageEntry& entry : pages::CalculatorPages()) {
-            owned.push_back(entry.create());
-            order.push_back(owned.back().get());
-        }
-        sheet = std::make_unique<app::CalculatorSheet>(order);
-        sheet->show();
-    }
-    int IndexOfPage(int number) const
-    {
-        const auto& pages = pages::CalculatorPages();
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (pages[i].number == number) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-    // Presses the "?" of a page; a page not yet in the sheet is asked through
-    // the requester directly, as its button would.
-    void PressHelp(int number) const
-    {
-        const int index = IndexOfPage(number);
-        if (index < 0) {
-            ui::RequestPageHelp(number);
-            return;
-        }
-        sheet->Tabs()->setCurrentIndex(index);
-        auto* button = ControlOf<QPushButton>(sheet->View(index)->Form(), ui::kHelpButtonId);
+        QWidget* form = Open(number);
+        QVERIFY(form != nullptr);
+        auto* button = ControlOf<QPushButton>(form, ui::kHelpButtonId);
         QVERIFY(button != nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-
-    std::vector<std::unique_ptr<ui::CalculatorPage>> owned;
-    std::vector<ui::CalculatorPage*> order;
-    std::unique_ptr<app::CalculatorSheet> sheet;
 };
 
 // Runs a real event loop until the condition holds: Chromium's work is

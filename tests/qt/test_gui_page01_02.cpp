@@ -13,42 +13,16 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "SheetFixture.h"
 #include "app/CalculatorSheet.h"
 #include "pages/PageRegistry.h"
 #include "ui/qt/QtPageView.h"
 
 using namespace dornavo;
 using guitest::ControlOf;
+using guitest::ShownSheet;
 
 namespace {
-
-struct ShownSheet {
-    ShownSheet()
-    {
-        for (const pages::PageEntry& entry : pages::CalculatorPages()) {
-            owned.push_back(entry.create());
-            order.push_back(owned.back().get());
-        }
-        sheet = std::make_unique<app::CalculatorSheet>(order);
-        sheet->show();
-    }
-    // Selects the tab of a page number and returns its form.
-    QWidget* Open(int number)
-    {
-        const auto& entries = pages::CalculatorPages();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].number == number) {
-                sheet->Tabs()->setCurrentIndex(static_cast<int>(i));
-                return sheet->View(static_cast<int>(i))->Form();
-            }
-        }
-        return nullptr;
-    }
-
-    std::vector<std::unique_ptr<ui::CalculatorPage>> owned;
-    std::vector<ui::CalculatorPage*> order;
-    std::unique_ptr<app::CalculatorSheet> sheet;
-};
 
 QString TextOf(QWidget* form, int id)
 {

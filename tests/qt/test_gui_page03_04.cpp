@@ -13,49 +13,24 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "SheetFixture.h"
 #include "app/CalculatorSheet.h"
 #include "pages/PageRegistry.h"
 #include "ui/qt/QtPageView.h"
 
 using namespace dornavo;
 using guitest::ControlOf;
+using guitest::Type;
 
 namespace {
 
-// A sheet over fresh page objects of the registry, shown on one page.
-struct ShownSheet {
-    explicit ShownSheet(int number)
-    {
-        const auto& entries = pages::CalculatorPages();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            owned.push_back(entries[i].create());
-            order.push_back(owned.back().get());
-            if (entries[i].number == number) {
-                index = static_cast<int>(i);
-            }
-        }
-        sheet = std::make_unique<app::CalculatorSheet>(order);
-        sheet->show();
-        if (index >= 0) {
-            sheet->Tabs()->setCurrentIndex(index);
-        }
-    }
-    QWidget* Form() const { return sheet->View(index)->Form(); }
-
-    std::vector<std::unique_ptr<ui::CalculatorPage>> owned;
-    std::vector<ui::CalculatorPage*> order;
-    std::unique_ptr<app::CalculatorSheet> sheet;
-    int index = -1;
+// The sheet shown on one page.
+struct ShownSheet : guitest::ShownSheet {
+    explicit ShownSheet(int number) : index(IndexOfPage(number)), form(Open(number)) {}
+    QWidget* Form() const { return form; }
+    int index;
+    QWidget* form;
 };
-
-void Type(QWidget* form, int id, const QString& text)
-{
-    auto* edit = ControlOf<QLineEdit>(form, id);
-    QVERIFY(edit != nullptr);
-    edit->selectAll();
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "SheetFixture.h"
 #include "app/CalculatorSheet.h"
 #include "pages/CPageStatSondage06.h"
 #include "pages/PageRegistry.h"
@@ -22,34 +23,13 @@ using pages::CPageStatSondage06;
 namespace {
 
 // A sheet over fresh pages of the registry, showing the page of a number.
-struct SheetOnPage {
-    explicit SheetOnPage(int number)
-    {
-        const auto& entries = pages::CalculatorPages();
-        int index = -1;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            owned.push_back(entries[i].create());
-            order.push_back(owned.back().get());
-            if (entries[i].number == number) {
-                index = static_cast<int>(i);
-            }
-        }
-        sheet = std::make_unique<app::CalculatorSheet>(order);
-        sheet->show();
-        sheet->Tabs()->setCurrentIndex(index);
-        form = sheet->View(index)->Form();
-    }
+struct SheetOnPage : guitest::ShownSheet {
+    explicit SheetOnPage(int number) : form(Open(number)) {}
 
     QLineEdit* Edit(int id) const { return ControlOf<QLineEdit>(form, id); }
     QCheckBox* Box(int id) const { return ControlOf<QCheckBox>(form, id); }
     void Click(int id) const { QTest::mouseClick(ControlOf<QAbstractButton>(form, id), Qt::LeftButton); }
-    void Type(int id, const QString& text) const
-    {
-        QLineEdit* edit = Edit(id);
-        edit->selectAll();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
+    void Type(int id, const QString& text) const { guitest::Type(form, id, text); }
     QLineEdit* Cell(int set, int cls) const { return Edit(CPageStatSondage06::CellId(set, cls)); }
 
     // True when exactly the cells of the first rows x columns are shown.
@@ -66,9 +46,6 @@ struct SheetOnPage {
         return true;
     }
 
-    std::vector<std::unique_ptr<ui::CalculatorPage>> owned;
-    std::vector<ui::CalculatorPage*> order;
-    std::unique_ptr<app::CalculatorSheet> sheet;
     QWidget* form = nullptr;
 };
 

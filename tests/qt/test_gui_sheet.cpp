@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "SheetFixture.h"
 #include "app/CalculatorSheet.h"
 #include "app/Dialogs.h"
 #include "app/RunCalculatorSheet.h"
@@ -23,47 +24,8 @@
 
 using namespace dornavo;
 using guitest::ControlOf;
-
-namespace {
-
-// A sheet over fresh page objects of the registry, shown.
-struct ShownSheet {
-    ShownSheet()
-    {
-        for (const pages::PageEntry& entry : pages::CalculatorPages()) {
-            owned.push_back(entry.create());
-            order.push_back(owned.back().get());
-        }
-        sheet = std::make_unique<app::CalculatorSheet>(order);
-        sheet->show();
-    }
-    QWidget* Form(int index) const { return sheet->View(index)->Form(); }
-    int IndexOfPage(int number) const
-    {
-        const auto& pages = pages::CalculatorPages();
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (pages[i].number == number) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-
-    std::vector<std::unique_ptr<ui::CalculatorPage>> owned;
-    std::vector<ui::CalculatorPage*> order;
-    std::unique_ptr<app::CalculatorSheet> sheet;
-};
-
-void Type(QWidget* form, int id, const QString& text)
-{
-    auto* edit = ControlOf<QLineEdit>(form, id);
-    QVERIFY(edit != nullptr);
-    edit->selectAll();
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-} // namespace
+using guitest::ShownSheet;
+using guitest::Type;
 
 class SheetTest : public QObject {
     Q_OBJECT
