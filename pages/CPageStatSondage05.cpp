@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "pages/IncidenceVariance.h"
+#include "pages/PageChecks.h"
 #include "pages/SampleSize.h"
 #include "stats/Normal.h"
 #include "ui/core/Help.h"
@@ -23,13 +24,7 @@ constexpr int kTestType4 = 1024;
 // otherwise (the default, and any group without a test type).
 double ErrorRiskDeviate(double errorRisk, std::int32_t testType)
 {
-    const double risk = testType == 0 ? errorRisk : errorRisk * 0.5;
-    return stats::NormalQuantile(1.0 - risk);
-}
-
-double Square(double x)
-{
-    return x * x;
+    return stats::NormalQuantile(1.0 - TestRisk(errorRisk, testType));
 }
 
 } // namespace
@@ -111,12 +106,12 @@ void CPageStatSondage05::OnHelp()
 
 void CPageStatSondage05::Refuse(MessageKey key)
 {
-    View().ShowWarning(ui::MessageText(key));
+    Warn(View(), key);
 }
 
 bool CPageStatSondage05::ErrorRiskRefused(double errorRisk)
 {
-    if (errorRisk < 0.0001 || errorRisk > 0.5) {
+    if (!ErrorRiskAccepted(errorRisk)) {
         Refuse(MessageKey::WARN_ERROR_RISK_RANGE);
         return true;
     }
@@ -125,12 +120,9 @@ bool CPageStatSondage05::ErrorRiskRefused(double errorRisk)
 
 bool CPageStatSondage05::PowerRefused(double& power)
 {
-    if (power < 0.5 || power > 1) {
+    if (!AcceptPower(power)) {
         Refuse(MessageKey::WARN_POWER_RANGE);
         return true;
-    }
-    if (power == 1) {
-        power = 0.999999;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/PageChecks.h"
 #include "ui/core/Messages.h"
 
 // The checks that the case-control and cohort pages share, each in the form
@@ -26,7 +27,7 @@ inline std::optional<ui::MessageKey> CheckRelativePrecisionPercent(double& preci
 // An error risk in [0.0001, 0.5].
 inline std::optional<ui::MessageKey> CheckErrorRisk(double risk)
 {
-    if (risk < 0.0001 || risk > 0.5) {
+    if (!ErrorRiskAccepted(risk)) {
         return ui::MessageKey::WARN_ERROR_RISK_RANGE;
     }
     return std::nullopt;
@@ -35,11 +36,8 @@ inline std::optional<ui::MessageKey> CheckErrorRisk(double risk)
 // A power in [0.5, 1]; 1 itself, whose deviate is infinite, becomes 0.999999.
 inline std::optional<ui::MessageKey> CheckPower(double& power)
 {
-    if (power < 0.5 || power > 1) {
+    if (!AcceptPower(power)) {
         return ui::MessageKey::WARN_POWER_RANGE;
-    }
-    if (power == 1) {
-        power = 0.999999;
     }
     return std::nullopt;
 }
