@@ -15,13 +15,12 @@
 #include "stats/Normal.h"
 #include "ui/core/Help.h"
 #include "ui/core/Language.h"
-#include "ui/core/MemoryPageView.h"
+#include "ExposurePageDriver.h"
 #include "ui/core/Messages.h"
 
 namespace {
 
 using dornavo::pages::CPageStatSondage03;
-using dornavo::ui::MemoryPageView;
 using dornavo::ui::MessageKey;
 using dornavo::ui::MessageText;
 namespace pages = dornavo::pages;
@@ -33,51 +32,13 @@ std::string Msg(MessageKey key)
     return MessageText(key);
 }
 
-// What the user types into one group. Group 2 has no precision; group 1 no
-// power.
-struct Inputs {
-    const char* p1 = "0";
-    const char* p0 = "0";
-    const char* ratio = "2";
-    const char* precision = "10";
-    const char* risk = "0.05";
-    const char* power = "0.9";
-    int mode = 0;      // 0 list, 1 fixed count
-    int list = 0;      // selected item, -1 none
-    const char* fixed = "0";
-};
+using exposure_test::GroupIds;
+using exposure_test::Inputs;
+using exposure_test::kGroup1;
+using exposure_test::kGroup2;
 
-struct GroupIds {
-    int p1, p0, ratio, precision, risk, power, fixed, first, second, calculate;
-    std::vector<int> radios;
-    int list;
-};
-
-const GroupIds kGroup1{1070, 1071, 1072, 1073, 1074, 0, 1075, 1076, 1077, 1764, {1020, 1021}, 2002};
-const GroupIds kGroup2{1078, 1079, 1080, 0, 1081, 1082, 1083, 1084, 1085, 1765, {1022, 1023}, 2003};
-
-class CaseControlPage : public ::testing::Test {
+class CaseControlPage : public exposure_test::ExposurePageTest<CPageStatSondage03> {
 protected:
-    CaseControlPage() : view(page) { page.Show(); }
-
-    void Enter(const GroupIds& g, const Inputs& in)
-    {
-        view.SetText(g.p1, in.p1);
-        view.SetText(g.p0, in.p0);
-        view.SetText(g.ratio, in.ratio);
-        if (g.precision != 0) {
-            view.SetText(g.precision, in.precision);
-        }
-        view.SetText(g.risk, in.risk);
-        if (g.power != 0) {
-            view.SetText(g.power, in.power);
-        }
-        view.SetText(g.fixed, in.fixed);
-        view.CheckRadio(g.radios, in.mode);
-        view.Click(g.radios[static_cast<std::size_t>(in.mode)]);
-        view.SetComboSelection(g.list, in.list);
-    }
-
     // Enters the inputs, presses the group's "Calculer" and returns the
     // warnings shown.
     Texts Calculate(const GroupIds& g, const Inputs& in)
@@ -87,9 +48,6 @@ protected:
         view.Click(g.calculate);
         return view.Warnings();
     }
-
-    CPageStatSondage03 page;
-    MemoryPageView view;
 };
 
 TEST_F(CaseControlPage, OpensWithItsDefaultsInListMode)

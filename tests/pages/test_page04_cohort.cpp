@@ -8,12 +8,11 @@
 #include "pages/CPageStatSondage04.h"
 #include "ui/core/Help.h"
 #include "ui/core/Language.h"
-#include "ui/core/MemoryPageView.h"
+#include "ExposurePageDriver.h"
 
 namespace {
 
 using dornavo::pages::CPageStatSondage04;
-using dornavo::ui::MemoryPageView;
 
 using Texts = std::vector<std::string>;
 
@@ -28,28 +27,10 @@ const char* const kEqual = "Veuillez choisir des proportions différentes (ou un
 const char* const kOutOfRange = "Echantillon calculé trop petit ou trop grand !";
 const char* const kTooBig = "Echantillon calculé trop grand !";
 
-// What the user types into one group. Group 2 has no precision; group 1 no
-// power.
-struct Inputs {
-    const char* p1 = "0";
-    const char* p0 = "0";
-    const char* ratio = "2";
-    const char* precision = "10";
-    const char* risk = "0.05";
-    const char* power = "0.9";
-    int mode = 0; // 0 list, 1 fixed count
-    int list = 0; // selected item, -1 none
-    const char* fixed = "0";
-};
-
-struct GroupIds {
-    int p1, p0, ratio, precision, risk, power, fixed, first, second, calculate;
-    std::vector<int> radios;
-    int list;
-};
-
-const GroupIds kGroup1{1070, 1071, 1072, 1073, 1074, 0, 1075, 1076, 1077, 1764, {1020, 1021}, 2002};
-const GroupIds kGroup2{1078, 1079, 1080, 0, 1081, 1082, 1083, 1084, 1085, 1765, {1022, 1023}, 2003};
+using exposure_test::GroupIds;
+using exposure_test::Inputs;
+using exposure_test::kGroup1;
+using exposure_test::kGroup2;
 
 // A calculation: the warnings shown (notices first, a stopping message last),
 // then, when it succeeds, every input of the group as written back and the
@@ -74,28 +55,8 @@ Case Refused(const char* title, const Inputs& in, Texts warnings)
     return c;
 }
 
-class CohortPage : public ::testing::Test {
+class CohortPage : public exposure_test::ExposurePageTest<CPageStatSondage04> {
 protected:
-    CohortPage() : view(page) { page.Show(); }
-
-    void Enter(const GroupIds& g, const Inputs& in)
-    {
-        view.SetText(g.p1, in.p1);
-        view.SetText(g.p0, in.p0);
-        view.SetText(g.ratio, in.ratio);
-        if (g.precision != 0) {
-            view.SetText(g.precision, in.precision);
-        }
-        view.SetText(g.risk, in.risk);
-        if (g.power != 0) {
-            view.SetText(g.power, in.power);
-        }
-        view.SetText(g.fixed, in.fixed);
-        view.CheckRadio(g.radios, in.mode);
-        view.Click(g.radios[static_cast<std::size_t>(in.mode)]);
-        view.SetComboSelection(g.list, in.list);
-    }
-
     void Check(const GroupIds& g, const Case& c)
     {
         SCOPED_TRACE(c.title);
@@ -131,9 +92,6 @@ protected:
         EXPECT_EQ(view.Text(g.first), "11");
         EXPECT_EQ(view.Text(g.second), "22");
     }
-
-    CPageStatSondage04 page;
-    MemoryPageView view;
 };
 
 TEST_F(CohortPage, OpensWithItsDefaultsInListMode)
