@@ -1,9 +1,7 @@
 // The proportion page through its logic and the in-memory view.
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,17 +12,13 @@
 #include "stats/Normal.h"
 #include "ui/core/Help.h"
 #include "ui/core/Language.h"
-#include "ui/core/MemoryPageView.h"
+#include "PageCaseRunner.h"
 #include "ui/core/Messages.h"
 
 namespace {
 
 using dornavo::pages::CPageStatSondage01;
-using dornavo::ui::CalculatorPage;
-using dornavo::ui::FieldKind;
-using dornavo::ui::MemoryPageView;
 using dornavo::ui::MessageKey;
-using dornavo::ui::MessageText;
 
 constexpr MessageKey kEstimatedPercentRange = MessageKey::WARN_ESTIMATED_PERCENT_RANGE;
 constexpr MessageKey kPrecisionRange = MessageKey::WARN_PRECISION_RANGE;
@@ -45,107 +39,14 @@ constexpr int kRatioList = 2002;
 constexpr int kRatioMode = 1027;
 constexpr int kFixedMode = 1028;
 
-// What the user does before a click: the text typed into a field, the radio
-// button chosen (its id, text ignored), or the list item selected (by its
-// text; "" selects nothing).
-using Inputs = std::vector<std::pair<int, std::string>>;
+using page_test::Case;
+using page_test::Inputs;
+using page_test::Texts;
+using FreshPage = page_test::FreshPage<CPageStatSondage01>;
 
-struct Case {
-    const char* title;
-    Inputs inputs;
-    std::vector<MessageKey> warnings; // in the order shown
-    Inputs shown;                     // texts after the click; none when a check stopped it
-};
-
-struct FreshPage {
-    FreshPage() { page.Show(); }
-    CPageStatSondage01 page;
-    MemoryPageView view{page};
-};
-
-const dornavo::ui::FieldBinding* RadioGroupOf(const CalculatorPage& page, int id)
-{
-    for (const auto& binding : page.Bindings()) {
-        for (int button : binding.radioButtons) {
-            if (button == id) {
-                return &binding;
-            }
-        }
-    }
-    return nullptr;
-}
-
-void Enter(FreshPage& f, const Inputs& inputs)
-{
-    for (const auto& [id, text] : inputs) {
-        if (const auto* group = RadioGroupOf(f.page, id)) {
-            const auto& buttons = group->radioButtons;
-            f.view.CheckRadio(buttons, static_cast<int>(std::find(buttons.begin(), buttons.end(), id) - buttons.begin()));
-        } else if (!f.view.ComboItems(id).empty()) {
-            const auto& items = f.view.ComboItems(id);
-            const auto found = std::find(items.begin(), items.end(), text);
-            f.view.SetComboSelection(id, found == items.end() ? -1 : static_cast<int>(found - items.begin()));
-        } else {
-            f.view.SetText(id, text);
-        }
-    }
-}
-
-// Everything the page shows: field texts, radio buttons, enabled states, the
-// list's selection.
-std::vector<std::string> Screen(FreshPage& f)
-{
-    std::vector<std::string> screen;
-    for (const auto& binding : f.page.Bindings()) {
-        if (binding.kind == FieldKind::RadioGroup) {
-            for (int button : binding.radioButtons) {
-                screen.push_back(std::to_string(f.view.Checked(button)));
-            }
-        } else if (binding.kind == FieldKind::Control) {
-            screen.push_back(f.view.IsEnabled(binding.controlId) ? "enabled" : "disabled");
-        } else {
-            screen.push_back(f.view.Text(binding.controlId));
-        }
-    }
-    screen.push_back(std::to_string(f.view.GetComboSelection(kRatioList)));
-    return screen;
-}
-
-std::vector<std::string> Texts(const std::vector<MessageKey>& keys)
-{
-    std::vector<std::string> texts;
-    for (MessageKey key : keys) {
-        texts.push_back(MessageText(key));
-    }
-    return texts;
-}
-
-// Each case on a fresh page whose group has first computed its defaults, so
-// that a stopped calculation can be seen to leave the previous results.
 void RunCases(int button, const std::vector<Case>& cases)
 {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        FreshPage f;
-        f.view.Click(button);
-        f.view.ClearWarnings();
-        Enter(f, c.inputs);
-        const std::vector<std::string> before = Screen(f);
-        const int writes = f.view.WriteCount();
-
-        f.view.Click(button);
-
-        EXPECT_EQ(f.view.Warnings(), Texts(c.warnings));
-        if (c.shown.empty()) {
-            EXPECT_EQ(f.view.WriteCount(), writes) << "a stopped calculation writes nothing";
-            EXPECT_EQ(Screen(f), before);
-        } else {
-            EXPECT_EQ(f.view.WriteCount(), writes + 1);
-            for (const auto& [id, text] : c.shown) {
-                EXPECT_EQ(f.view.Text(id), text) << "control " << id;
-            }
-        }
-    }
+    page_test::RunCases<CPageStatSondage01>(button, cases);
 }
 
 TEST(ProportionPage, OpensWithItsDefaults)

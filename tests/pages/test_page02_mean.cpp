@@ -1,23 +1,18 @@
 // The mean page through its logic and the in-memory view.
-#include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "pages/CPageStatSondage02.h"
 #include "ui/core/Help.h"
-#include "ui/core/MemoryPageView.h"
+#include "PageCaseRunner.h"
 #include "ui/core/Messages.h"
 
 namespace {
 
 using dornavo::pages::CPageStatSondage02;
-using dornavo::ui::FieldKind;
-using dornavo::ui::MemoryPageView;
 using dornavo::ui::MessageKey;
-using dornavo::ui::MessageText;
 
 constexpr MessageKey kStdDevPositive = MessageKey::WARN_STDDEV_POSITIVE;
 constexpr MessageKey kPrecisionPositive = MessageKey::WARN_PRECISION_POSITIVE;
@@ -32,92 +27,14 @@ constexpr int kGroup2 = 1767;
 constexpr int kGroup3 = 1765;
 constexpr int kGroup4 = 1766;
 
-// What the user does before a click: the text typed into a field, or the
-// radio button chosen (its id, text ignored).
-using Inputs = std::vector<std::pair<int, std::string>>;
+using page_test::Case;
+using page_test::Inputs;
+using page_test::Texts;
+using FreshPage = page_test::FreshPage<CPageStatSondage02>;
 
-struct Case {
-    const char* title;
-    Inputs inputs;
-    std::vector<MessageKey> warnings; // in the order shown
-    Inputs shown;                     // texts after the click; none when a check stopped it
-};
-
-struct FreshPage {
-    FreshPage() { page.Show(); }
-    CPageStatSondage02 page;
-    MemoryPageView view{page};
-};
-
-void Enter(FreshPage& f, const Inputs& inputs)
-{
-    for (const auto& [id, text] : inputs) {
-        bool radio = false;
-        for (const auto& binding : f.page.Bindings()) {
-            const auto& buttons = binding.radioButtons;
-            const auto found = std::find(buttons.begin(), buttons.end(), id);
-            if (found != buttons.end()) {
-                f.view.CheckRadio(buttons, static_cast<int>(found - buttons.begin()));
-                radio = true;
-            }
-        }
-        if (!radio) {
-            f.view.SetText(id, text);
-        }
-    }
-}
-
-// Every field's text and every radio button's state.
-std::vector<std::string> Screen(const FreshPage& f)
-{
-    std::vector<std::string> screen;
-    for (const auto& binding : f.page.Bindings()) {
-        if (binding.kind == FieldKind::RadioGroup) {
-            for (int button : binding.radioButtons) {
-                screen.push_back(std::to_string(f.view.Checked(button)));
-            }
-        } else {
-            screen.push_back(f.view.Text(binding.controlId));
-        }
-    }
-    return screen;
-}
-
-std::vector<std::string> Texts(const std::vector<MessageKey>& keys)
-{
-    std::vector<std::string> texts;
-    for (MessageKey key : keys) {
-        texts.push_back(MessageText(key));
-    }
-    return texts;
-}
-
-// Each case on a fresh page whose group has first computed its defaults, so
-// that a stopped calculation can be seen to leave the previous results.
 void RunCases(int button, const std::vector<Case>& cases)
 {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        FreshPage f;
-        f.view.Click(button);
-        f.view.ClearWarnings();
-        Enter(f, c.inputs);
-        const std::vector<std::string> before = Screen(f);
-        const int writes = f.view.WriteCount();
-
-        f.view.Click(button);
-
-        EXPECT_EQ(f.view.Warnings(), Texts(c.warnings));
-        if (c.shown.empty()) {
-            EXPECT_EQ(f.view.WriteCount(), writes) << "a stopped calculation writes nothing";
-            EXPECT_EQ(Screen(f), before);
-        } else {
-            EXPECT_EQ(f.view.WriteCount(), writes + 1);
-            for (const auto& [id, text] : c.shown) {
-                EXPECT_EQ(f.view.Text(id), text) << "control " << id;
-            }
-        }
-    }
+    page_test::RunCases<CPageStatSondage02>(button, cases);
 }
 
 TEST(MeanPage, OpensWithItsDefaults)

@@ -35,6 +35,17 @@ MemoryPageView::ControlState& MemoryPageView::MutableState(int id)
     return const_cast<ControlState&>(State(id));
 }
 
+std::vector<std::string> MemoryPageView::Snapshot() const
+{
+    std::vector<std::string> lines;
+    for (const auto& [id, state] : m_controls) {
+        lines.push_back(std::to_string(id) + " \"" + state.text + "\" check " + std::to_string(state.checkState) +
+                        (state.enabled ? " enabled" : " disabled") + (state.visible ? " shown" : " hidden") +
+                        " selection " + std::to_string(state.selection));
+    }
+    return lines;
+}
+
 void MemoryPageView::WriteAllFields()
 {
     ++m_writeCount;

@@ -51,6 +51,11 @@ public:
     // check stopped writes nothing.
     int WriteCount() const { return m_writeCount; }
 
+    // Everything the page shows, a line per control (its text, check state,
+    // enabled and visible states and list selection), to compare the screen
+    // before and after an action.
+    std::vector<std::string> Snapshot() const;
+
     const std::vector<std::string>& Warnings() const { return m_warnings; }
     void ClearWarnings() { m_warnings.clear(); }
     const std::string& OkCaption() const { return m_okCaption; }
