@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "PageCaseRunner.h"
+
 #include "pages/CPageStatSondage01.h"
 #include "pages/ProportionSecondSample.h"
 #include "pages/SampleSize.h"
 #include "stats/Normal.h"
 #include "ui/core/Help.h"
 #include "ui/core/Language.h"
-#include "PageCaseRunner.h"
 #include "ui/core/Messages.h"
 
 namespace {

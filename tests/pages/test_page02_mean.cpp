@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "PageCaseRunner.h"
+
 #include "pages/CPageStatSondage02.h"
 #include "ui/core/Help.h"
-#include "PageCaseRunner.h"
 #include "ui/core/Messages.h"
 
 namespace {
