@@ -27,11 +27,6 @@ constexpr int kRatioList = 2002;
 constexpr std::int64_t kLargestSample = 10000000;
 constexpr std::int32_t kLargestFixedSize = 1000000;
 
-bool OutsideUnitInterval(double p)
-{
-    return p < 0 || p > 1;
-}
-
 // A proportion of 0 or 1 has no variance; the estimates use 0.0001 and 0.9999.
 double AwayFromBounds(double p)
 {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/core/Help.h"
+#include "pages/PageChecks.h"
 #include "ui/core/TextConversions.h"
 
 namespace dornavo::pages {
@@ -35,11 +36,6 @@ std::string FormatInterval(int decimals, double value, double margin, double low
 {
     return ui::FormatFixed(value, decimals) + " ± " + ui::FormatFixed(margin, decimals) + " : [" +
            ui::FormatFixed(low, decimals) + " - " + ui::FormatFixed(high, decimals) + "]";
-}
-
-bool OutsideUnitInterval(double x)
-{
-    return x < 0 || x > 1;
 }
 
 // (N - n) / (N - 1), the finite-population factor of a variance. The

@@ -18,6 +18,12 @@ inline double Square(double x)
     return x * x;
 }
 
+// A proportion outside [0, 1]; the bounds themselves are accepted.
+inline bool OutsideUnitInterval(double p)
+{
+    return p < 0 || p > 1;
+}
+
 // Error risks are accepted from 0.0001 to 0.5, bounds included.
 inline bool ErrorRiskAccepted(double errorRisk)
 {
