@@ -182,11 +182,12 @@ void CPageStatSondage05::OnCalculate2()
         return;
     }
 
-    // The error-risk deviate goes with the estimated rate, the power deviate
-    // with the rate to test.
+    // Under the null hypothesis the rate is the one to test: it goes with the
+    // error-risk deviate. Under the alternative it is the estimated one, which
+    // goes with the power deviate.
     const double zAlpha = ErrorRiskDeviate(m_errorRisk2, m_testType2);
     const double zBeta = stats::NormalQuantile(m_power2);
-    Conclude(Square(estimated * zAlpha + tested * zBeta) / Square(estimated - tested), m_sampleSize2);
+    Conclude(Square(tested * zAlpha + estimated * zBeta) / Square(estimated - tested), m_sampleSize2);
 }
 
 void CPageStatSondage05::OnCalculate3()

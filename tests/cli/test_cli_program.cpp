@@ -185,7 +185,7 @@ const Case kCases[] = {
      {"warning: Veuillez choisir une précision entre 0 et 0.5 !", "precision1=0.51", "sampleSize1=0"}, ""},
     {"Proportion_MessageInEnglish", 1, {"1", "1", "precision1=0.51", "--lang", "en", "--json"}, 1,
      {"{\"ok\": false, \"warnings\": [\"Please enter a precision between 0 and 0.5!\"]"}, ""},
-    {"Proportion_OneSidedTest", 1, {"1", "2", "testType2=0"}, 0, {"sampleSize2=103"}, ""},
+    {"Proportion_OneSidedTest", 1, {"1", "2", "testType2=0"}, 0, {"sampleSize2=110"}, ""},
     {"Proportion_RatioFromList", 1, {"1", "3", "ratioList3=2"}, 0,
      {"firstSampleSize3=1636", "secondSampleSize3=3272", "ratioList3=2"}, ""},
     {"Proportion_FixedSize", 1, {"1", "3", "sizeMode3=1", "fixedSize3=1000"}, 0,
