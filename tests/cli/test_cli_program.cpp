@@ -222,8 +222,13 @@ const Case kCases[] = {
     // Parse messages are warnings; they do not change the status.
     {"ParseMessage_NumberKeepsPreviousValue", 7, {"7", "1", "value=abc"}, 0,
      {"warning: Enter a number.", "value=0", "result1=" + kDefaultInterval}, ""},
-    {"ParseMessage_IntegerReadsLeadingDigits", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 0,
-     {"sampleSize=400", "result1=0.50000 ± 0.04900 : [0.45100 - 0.54900]"}, ""},
+    // A text is read whole: text left after the number makes it unreadable.
+    {"ParseMessage_IntegerReadWhole", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 0,
+     {"warning: Enter an integer.", "sampleSize=100", "result1=0.50000 ± 0.09800 : [0.40200 - 0.59800]"}, ""},
+    {"ParseMessage_DecimalCommaRefused", 1, {"1", "1", "proportion1=0,3", "precision1=0,05"}, 0,
+     {"warning: Enter a number.", "proportion1=0.5", "precision1=0.01", "sampleSize1=9607"}, ""},
+    {"ParseMessage_BlanksAroundANumber", 7, {"7", "1", "value= 0.5 ", "sampleSize=400 "}, 0,
+     {"value=0.5", "sampleSize=400", "result1=0.50000 ± 0.04900 : [0.45100 - 0.54900]"}, ""},
     {"ParseMessage_Integer", 7, {"7", "1", "sampleSize=", "--json"}, 0,
      {"{\"ok\": true, \"warnings\": [\"Enter an integer.\"]", "\"sampleSize\": \"100\""}, ""},
     {"ParseMessage_RadioClickAlsoReads", 7, {"7", "1", "value=x", "measureType=0"}, 0,
