@@ -285,6 +285,39 @@ TEST(ProportionPage, TheSizeModeFollowsWhatTheReadReached)
     EXPECT_FALSE(f.view.IsEnabled(kRatioList));
 }
 
+TEST(ProportionPage, ADecimalCommaIsRefusedLikeAnyUnreadableText)
+{
+    // Read up to its comma, "0,3" was 0 and "0,05" was 0: the substitutes
+    // then asked for 3841078 subjects without a word.
+    FreshPage f;
+    f.view.Click(kGroup1);
+    ASSERT_EQ(f.view.Text(1073), "9607");
+    for (const char* text : {"0,3", "0.3.5", "5%", "0.3abc"}) {
+        SCOPED_TRACE(text);
+        f.view.ClearWarnings();
+        f.view.SetText(1070, text);
+        f.view.SetText(1071, "0,05");
+        f.view.Click(kGroup1);
+        EXPECT_EQ(f.view.Warnings(), std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.view.FocusedControl(), 1070);
+        // The group goes on with the proportion and precision it had, and
+        // shows them beside their size.
+        EXPECT_EQ(f.page.m_proportion1, 0.5);
+        EXPECT_EQ(f.view.Text(1070), "0.5");
+        EXPECT_EQ(f.view.Text(1071), "0.01");
+        EXPECT_EQ(f.view.Text(1073), "9607");
+    }
+    // Blanks around a number are no part of it.
+    f.view.ClearWarnings();
+    f.view.SetText(1070, " 0.3 ");
+    f.view.SetText(1071, "5e-2 ");
+    f.view.Click(kGroup1);
+    EXPECT_TRUE(f.view.Warnings().empty());
+    EXPECT_EQ(f.view.Text(1070), "0.3");
+    EXPECT_EQ(f.view.Text(1071), "0.05");
+    EXPECT_EQ(f.view.Text(1073), "326");
+}
+
 TEST(ProportionPage, AStoppedGroupLeavesTheOtherGroupsResults)
 {
     FreshPage f;
