@@ -167,7 +167,9 @@ void CPageStatSondage01::OnHelp()
 // Estimating a proportion p with precision d, two-sided.
 void CPageStatSondage01::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     ClearSmallPopulation(m_populationSize);
     m_sampleSize1 = 0;
 
@@ -196,7 +198,9 @@ void CPageStatSondage01::OnCalculate1()
 // Testing an estimated proportion pe against a proportion to test p0.
 void CPageStatSondage01::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize2 = 0;
 
     const double estimated = m_estimatedProportion2;
@@ -243,7 +247,9 @@ void CPageStatSondage01::OnCalculate2()
 // sample fixed.
 void CPageStatSondage01::OnCalculate3()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     ClearSmallPopulation(m_populationSize);
     m_firstSampleSize3 = 0;
     m_secondSampleSize3 = 0;
@@ -319,7 +325,9 @@ void CPageStatSondage01::OnCalculate3()
 // Testing the difference between two proportions, by one of three methods.
 void CPageStatSondage01::OnCalculate4()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize4 = 0;
 
     const double p1 = m_firstProportion4;

@@ -133,7 +133,9 @@ void CPageStatSondage03::Warn(MessageKey key) const
 // Estimating an odds ratio with a relative precision.
 void CPageStatSondage03::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_casesResult1 = 0;
     m_controlsResult1 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList1));
@@ -192,7 +194,9 @@ void CPageStatSondage03::OnCalculate1()
 // Testing the effect of the exposure with a given power.
 void CPageStatSondage03::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_casesResult2 = 0;
     m_controlsResult2 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList2));

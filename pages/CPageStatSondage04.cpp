@@ -142,7 +142,9 @@ void CPageStatSondage04::Warn(MessageKey key) const
 // Estimating a relative risk with a relative precision.
 void CPageStatSondage04::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_exposedResult1 = 0;
     m_unexposedResult1 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList1));
@@ -205,7 +207,9 @@ void CPageStatSondage04::OnCalculate1()
 // Testing the effect of the exposure on the disease with a given power.
 void CPageStatSondage04::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_exposedResult2 = 0;
     m_unexposedResult2 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList2));

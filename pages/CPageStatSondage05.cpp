@@ -143,7 +143,9 @@ void CPageStatSondage05::Conclude(double size, std::int32_t& result)
 
 void CPageStatSondage05::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize1 = 0;
 
     if (m_relativePrecision1 < 0 || m_relativePrecision1 > 1) {
@@ -165,7 +167,9 @@ void CPageStatSondage05::OnCalculate1()
 
 void CPageStatSondage05::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize2 = 0;
 
     const double tested = m_testedRate2;
@@ -192,7 +196,9 @@ void CPageStatSondage05::OnCalculate2()
 
 void CPageStatSondage05::OnCalculate3()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize3 = 0;
 
     const double first = m_firstRate3;
@@ -220,7 +226,9 @@ void CPageStatSondage05::OnCalculate3()
 
 void CPageStatSondage05::OnCalculate4()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize4 = 0;
 
     const double first = m_firstRate4;

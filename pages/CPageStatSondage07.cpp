@@ -164,7 +164,9 @@ double CPageStatSondage07::SelectedDeviate() const
 
 void CPageStatSondage07::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     const double x = m_value;
     if (m_measureType == 1 && OutsideUnitInterval(x)) {
         m_result1 = kProportionError;
@@ -209,7 +211,9 @@ void CPageStatSondage07::OnCalculate1()
 
 void CPageStatSondage07::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     const double x1 = m_value1;
     const double x2 = m_value2;
     const bool proportion = m_measureType != 0;

@@ -219,20 +219,21 @@ const Case kCases[] = {
     {"ChiSquare_CheckBoxTakesZeroOrOne", 6, {"6", "1", "useSet3=2"}, 2, {}, "0 or 1, not '2'"},
     {"ChiSquare_OnlyOneGroup", 6, {"6", "2"}, 2, {}, "it has only group 1"},
 
-    // Parse messages are warnings; they do not change the status.
-    {"ParseMessage_NumberKeepsPreviousValue", 7, {"7", "1", "value=abc"}, 0,
-     {"warning: Enter a number.", "value=0", "result1=" + kDefaultInterval}, ""},
+    // A parse message stops the calculation (status 1): nothing is computed
+    // from values other than those typed, and the typed text stays.
+    {"ParseMessage_NumberStopsTheCalculation", 7, {"7", "1", "value=abc"}, 1,
+     {"warning: Enter a number.", "value=abc", "result1="}, ""},
     // A text is read whole: text left after the number makes it unreadable.
-    {"ParseMessage_IntegerReadWhole", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 0,
-     {"warning: Enter an integer.", "sampleSize=100", "result1=0.50000 ± 0.09800 : [0.40200 - 0.59800]"}, ""},
-    {"ParseMessage_DecimalCommaRefused", 1, {"1", "1", "proportion1=0,3", "precision1=0,05"}, 0,
-     {"warning: Enter a number.", "proportion1=0.5", "precision1=0.01", "sampleSize1=9607"}, ""},
+    {"ParseMessage_IntegerReadWhole", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 1,
+     {"warning: Enter an integer.", "sampleSize=400.9", "result1="}, ""},
+    {"ParseMessage_DecimalCommaRefused", 1, {"1", "1", "proportion1=0,3", "precision1=0,05"}, 1,
+     {"warning: Enter a number.", "proportion1=0,3", "precision1=0,05", "sampleSize1=0"}, ""},
     {"ParseMessage_BlanksAroundANumber", 7, {"7", "1", "value= 0.5 ", "sampleSize=400 "}, 0,
      {"value=0.5", "sampleSize=400", "result1=0.50000 ± 0.04900 : [0.45100 - 0.54900]"}, ""},
-    {"ParseMessage_Integer", 7, {"7", "1", "sampleSize=", "--json"}, 0,
-     {"{\"ok\": true, \"warnings\": [\"Enter an integer.\"]", "\"sampleSize\": \"100\""}, ""},
-    {"ParseMessage_RadioClickAlsoReads", 7, {"7", "1", "value=x", "measureType=0"}, 0,
-     {"warning: Enter a number.", "warning: Enter a number.", "measureType=1"}, ""},
+    {"ParseMessage_Integer", 7, {"7", "1", "sampleSize=", "--json"}, 1,
+     {"{\"ok\": false, \"warnings\": [\"Enter an integer.\"]", "\"sampleSize\": \"\""}, ""},
+    {"ParseMessage_RadioClickAlsoReads", 7, {"7", "1", "value=x", "measureType=0"}, 1,
+     {"warning: Enter a number.", "warning: Enter a number.", "measureType=0"}, ""},
     // A parse failure before the radio group in binding order: the click
     // enables from the radio's previous value, so the field stays disabled.
     {"ParseMessage_RadioClickEnablesFromPreviousValue", 7, {"7", "1", "value=x", "measureType=0", "stdDev=5"}, 2,

@@ -300,12 +300,13 @@ TEST(ProportionPage, ADecimalCommaIsRefusedLikeAnyUnreadableText)
         f.view.Click(kGroup1);
         EXPECT_EQ(f.view.Warnings(), std::vector<std::string>{"Enter a number."});
         EXPECT_EQ(f.view.FocusedControl(), 1070);
-        // The group goes on with the proportion and precision it had, and
-        // shows them beside their size.
+        // The group stops there: the typed texts stay for the user to mend,
+        // and no size is computed from values the user did not type.
         EXPECT_EQ(f.page.m_proportion1, 0.5);
-        EXPECT_EQ(f.view.Text(1070), "0.5");
-        EXPECT_EQ(f.view.Text(1071), "0.01");
+        EXPECT_EQ(f.view.Text(1070), text);
+        EXPECT_EQ(f.view.Text(1071), "0,05");
         EXPECT_EQ(f.view.Text(1073), "9607");
+        EXPECT_EQ(f.page.m_sampleSize1, 9607);
     }
     // Blanks around a number are no part of it.
     f.view.ClearWarnings();

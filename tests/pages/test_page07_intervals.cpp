@@ -285,15 +285,15 @@ TEST_F(IntervalsPage, MeasureTypeEnablesTheStandardDeviations)
     EXPECT_EQ(view.Text(1071), "7") << "the values stay";
 }
 
-TEST_F(IntervalsPage, AParseFailureLeavesTheResultComputedFromPreviousValues)
+TEST_F(IntervalsPage, AParseFailureStopsTheGroupAndKeepsTheTypedText)
 {
     view.SetText(1070, "0.5");
     view.Click(1764);
     ASSERT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
-    view.SetText(1070, "abc");
+    view.SetText(1070, "0.7abc");
     view.Click(1764);
     EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Enter a number."});
-    EXPECT_EQ(view.Text(1070), "0.5");
+    EXPECT_EQ(view.Text(1070), "0.7abc");
     EXPECT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
 }
 
