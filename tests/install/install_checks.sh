@@ -123,7 +123,9 @@ calc)
     got=$(cd / && env -i PATH=/usr/bin:/bin "$program" "${args[@]}" | grep '^result1=')
     [ "$got" = "$expected" ] || fail "installed dornavo-calc gives '$got', expected '$expected'"
     echo "$got"
-    if command -v strace >/dev/null; then
+    # strace where tracing is allowed (some containers forbid it), else the
+    # loader's own account of the libraries it loads.
+    if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
         trace=$stage/../dornavo-calc.strace
         (cd / && strace -f -qq -e trace=%file -o "$trace" "$program" "${args[@]}" >/dev/null)
         # The installed tree itself lies in the build folder: leave it out.
@@ -132,8 +134,10 @@ calc)
         fi
         echo "files opened: $(grep -c 'open' "$trace"), none in $build"
     else
-        LD_DEBUG=libs "$program" "${args[@]}" 2>&1 >/dev/null | grep -F "$build" &&
+        if LD_DEBUG=libs "$program" "${args[@]}" 2>&1 >/dev/null | grep -F "$build" | grep -vF "$stage/"; then
             fail "the installed dornavo-calc loads a library from the build folder"
+        fi
+        echo "no library loaded from $build"
     fi
     status=0
     "$program" intervals 9 >/dev/null 2>&1 || status=$?
