@@ -127,7 +127,8 @@ calc)
     # loader's own account of the libraries it loads.
     if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
         trace=$stage/../dornavo-calc.strace
-        (cd / && strace -f -qq -e trace=%file -o "$trace" "$program" "${args[@]}" >/dev/null)
+        # LeakSanitizer cannot run under ptrace; the run above checked leaks.
+        (cd / && ASAN_OPTIONS=detect_leaks=0 strace -f -qq -s 4096 -e trace=%file -o "$trace" "$program" "${args[@]}" >/dev/null)
         # The installed tree itself lies in the build folder: leave it out.
         if grep -F "$build" "$trace" | grep -vF "\"$stage/"; then
             fail "the installed dornavo-calc looks into the build folder $build"
