@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/PageGroups.h"
 #include "pages/PageRegistry.h"
 #include "tests/cli/ProgramRunner.h"
 
@@ -276,14 +275,14 @@ TEST(CliProgram, DecimalPointIsAPointUnderAFrenchLocale)
 
 // --- Every page this build holds --------------------------------------------------
 
-TEST(CliPages, EveryGroupOfEveryBuiltPageRunsWithItsDefaults)
+TEST(CliPages, EveryGroupOfEveryPageRunsWithItsDefaults)
 {
     for (const dornavo::pages::PageEntry& entry : dornavo::pages::CalculatorPages()) {
-        const dornavo::cli::KnownPage* known = dornavo::cli::FindKnownPage(entry.number);
-        ASSERT_NE(known, nullptr) << entry.name;
         const Outcome fields = RunProgram({entry.name, "--fields", "--json"});
         EXPECT_EQ(fields.status, 0) << entry.name << fields.err;
-        for (std::size_t group = 1; group <= known->groups.size(); ++group) {
+        const std::size_t groups = entry.create()->Groups().size();
+        ASSERT_GE(groups, 1u) << entry.name;
+        for (std::size_t group = 1; group <= groups; ++group) {
             SCOPED_TRACE(std::string(entry.name) + " group " + std::to_string(group));
             const Outcome byNumber = RunProgram({std::to_string(entry.number), std::to_string(group), "--json"});
             ASSERT_TRUE(byNumber.status == 0 || byNumber.status == 1) << byNumber.err;
@@ -293,21 +292,6 @@ TEST(CliPages, EveryGroupOfEveryBuiltPageRunsWithItsDefaults)
             const Outcome byName = RunProgram({entry.name, std::to_string(group), "--json"});
             EXPECT_EQ(byName.status, byNumber.status);
             EXPECT_EQ(byName.out, byNumber.out);
-        }
-    }
-}
-
-TEST(CliPages, PagesNotBuiltYetAreNamedAsSuch)
-{
-    for (const dornavo::cli::KnownPage& known : dornavo::cli::KnownPages()) {
-        if (PageIsBuilt(known.number)) {
-            continue;
-        }
-        for (const std::string& page : {std::to_string(known.number), std::string(known.name)}) {
-            const Outcome outcome = RunProgram({page, "1"});
-            EXPECT_EQ(outcome.status, 2) << page;
-            EXPECT_EQ(outcome.out, "");
-            EXPECT_NE(outcome.err.find("is not available yet"), std::string::npos) << outcome.err;
         }
     }
 }
