@@ -344,6 +344,60 @@ std::vector<FieldInfo> PageSession::Fields() const
     return fields;
 }
 
+PageSession::SavedState PageSession::Save()
+{
+    SavedState state;
+    for (const FieldBinding& binding : m_page->Bindings()) {
+        switch (binding.kind) {
+        case FieldKind::Number:
+            state.numbers.push_back(*binding.NumberMember());
+            break;
+        case FieldKind::Integer:
+        case FieldKind::RadioGroup:
+        case FieldKind::CheckBox:
+            state.integers.push_back(*binding.IntegerMember());
+            break;
+        case FieldKind::Text:
+            state.texts.push_back(*binding.TextMember());
+            break;
+        case FieldKind::Control:
+            break;
+        }
+    }
+    state.controls = m_view->ControlStates();
+    state.warnings = m_view->Warnings();
+    return state;
+}
+
+void PageSession::Restore(const SavedState& state)
+{
+    std::size_t number = 0;
+    std::size_t integer = 0;
+    std::size_t text = 0;
+    for (const FieldBinding& binding : m_page->Bindings()) {
+        switch (binding.kind) {
+        case FieldKind::Number:
+            *binding.NumberMember() = state.numbers.at(number++);
+            break;
+        case FieldKind::Integer:
+        case FieldKind::RadioGroup:
+        case FieldKind::CheckBox:
+            *binding.IntegerMember() = state.integers.at(integer++);
+            break;
+        case FieldKind::Text:
+            *binding.TextMember() = state.texts.at(text++);
+            break;
+        case FieldKind::Control:
+            break;
+        }
+    }
+    m_view->RestoreControlStates(state.controls);
+    m_view->ClearWarnings();
+    for (const std::string& warning : state.warnings) {
+        m_view->ShowWarning(warning);
+    }
+}
+
 Outcome Calculate(const Calculation& calculation)
 {
     PageSession session(FindPage(calculation.page));
@@ -372,18 +426,24 @@ std::vector<FieldInfo> DefaultFields(const pages::PageEntry& entry)
     return fields;
 }
 
-std::vector<Setting> GroupSettingsOf(const ui::CalculatorPage& page, ui::PageView& view, const ui::PageGroup& group,
-                                     const std::vector<int>& disabledControls)
+std::vector<Setting> GroupSettingsOf(const ui::CalculatorPage& page, ui::PageView& view, const ui::PageGroup& group)
 {
+    const pages::PageEntry* entry = nullptr;
+    for (const pages::PageEntry& each : pages::CalculatorPages()) {
+        if (each.create()->TemplateId() == page.TemplateId()) {
+            entry = &each;
+        }
+    }
+    if (entry == nullptr) {
+        throw CalcError(CalcError::Kind::UnknownPage, "the page " + page.Caption() + " is not in the registry");
+    }
+    // Each setting is tried on a fresh page as the calculation will type it.
+    PageSession fresh(*entry);
     std::vector<Setting> settings;
     for (const ui::GroupInput& input : group.inputs) {
         for (const FieldBinding& binding : page.Bindings()) {
             if (binding.name != input.field || !IsField(page, binding)) {
                 continue;
-            }
-            if (std::find(disabledControls.begin(), disabledControls.end(), binding.controlId) !=
-                disabledControls.end()) {
-                break;
             }
             std::string text;
             switch (binding.kind) {
@@ -407,7 +467,12 @@ std::vector<Setting> GroupSettingsOf(const ui::CalculatorPage& page, ui::PageVie
                 break;
             }
             }
-            settings.push_back({input.field, text});
+            try {
+                fresh.Apply({input.field, text});
+                settings.push_back({input.field, text});
+            } catch (const CalcError&) {
+                // Not reachable there: left out.
+            }
             break;
         }
     }

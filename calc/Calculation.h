@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -126,6 +127,21 @@ public:
     // Presses the group's "Calculer" button and reads the screen.
     Outcome Press(const ui::PageGroup& group);
 
+    // The state of the page and its screen: every member bound to a field,
+    // every control's text, check, enabled, visible and selection states, and
+    // the warnings shown. Restoring it and going on is the same as going on
+    // from where it was saved: a scenario or a search types the base
+    // settings once, then restores that state before each point.
+    struct SavedState {
+        std::vector<double> numbers;
+        std::vector<std::int32_t> integers;
+        std::vector<std::string> texts;
+        std::map<int, ui::MemoryPageView::ControlState> controls;
+        std::vector<std::string> warnings;
+    };
+    SavedState Save();
+    void Restore(const SavedState& state);
+
     // The page's fields in binding order, with the texts the view shows now.
     // Control bindings are left out, except lists, whose text is the selected
     // item (empty for no selection).
@@ -156,8 +172,10 @@ std::vector<FieldInfo> DefaultFields(const pages::PageEntry& entry);
 // The settings that give a fresh page the inputs of a group as a page shown
 // elsewhere (the desktop sheet) holds them in its members and lists, in the
 // group's order: for the scenario dialog, which starts from the page the user
-// sees. Inputs whose control that page has disabled are left out.
-std::vector<Setting> GroupSettingsOf(const ui::CalculatorPage& page, ui::PageView& view, const ui::PageGroup& group,
-                                     const std::vector<int>& disabledControls = {});
+// sees. The members are taken as they are: run the view's ReadAllFields
+// first for what the screen shows. Inputs that a fresh page, given the
+// settings before them, does not let the user type (the fixed count while a
+// list is chosen) are left out.
+std::vector<Setting> GroupSettingsOf(const ui::CalculatorPage& page, ui::PageView& view, const ui::PageGroup& group);
 
 } // namespace dornavo::calc

@@ -33,9 +33,9 @@ std::vector<double> RangeValues(double from, double to, double step)
     if ((to - from) * step < 0) {
         Refuse("the step of a range must go from FROM towards TO (negative when TO is below FROM)");
     }
-    // The number of steps, TO included within half a step; counted in doubles
-    // so that no huge quotient is ever converted to an integer.
-    const double steps = std::floor((to - from) / step + 0.5);
+    // The last i whose value passes TO by less than half a step; counted in
+    // doubles so that no huge quotient is ever converted to an integer.
+    const double steps = std::ceil((to - from) / step + 0.5) - 1;
     if (!(steps >= 0) || steps + 1 > static_cast<double>(kMaxScenarioPoints)) {
         Refuse("a range gives at most " + std::to_string(kMaxScenarioPoints) + " values");
     }
@@ -150,7 +150,14 @@ std::vector<ScenarioPoint> RunScenario(const Calculation& base, const std::vecto
         total *= variation.texts.size();
     }
 
-    const pages::PageEntry& entry = FindPage(base.page);
+    // The base settings are typed once; each point starts again from the
+    // state they leave, as a freshly constructed page would be.
+    PageSession session(FindPage(base.page));
+    const ui::PageGroup& group = session.Group(base.group);
+    for (const Setting& setting : base.settings) {
+        session.Apply(setting);
+    }
+    const PageSession::SavedState start = session.Save();
     std::vector<ScenarioPoint> points;
     points.reserve(total);
     const std::size_t inner = variations.size() == 2 ? variations[1].texts.size() : 1;
@@ -160,10 +167,8 @@ std::vector<ScenarioPoint> RunScenario(const Calculation& base, const std::vecto
         if (variations.size() == 2) {
             point.values.push_back(variations[1].texts[i % inner]);
         }
-        PageSession session(entry);
-        const ui::PageGroup& group = session.Group(base.group);
-        for (const Setting& setting : base.settings) {
-            session.Apply(setting);
+        if (i > 0) {
+            session.Restore(start);
         }
         for (std::size_t v = 0; v < variations.size(); ++v) {
             session.Apply({variations[v].name, point.values[v]});

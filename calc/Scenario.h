@@ -13,9 +13,9 @@ namespace dornavo::calc {
 inline constexpr std::size_t kMaxScenarioPoints = 10000;
 
 // FROM:TO:STEP, inclusive: the i-th value is FROM + i × STEP (never a sum
-// accumulated step by step), for every i from 0 while the value has not
-// passed TO by more than half a step, so that TO is included when it lies
-// within half a step of a point. STEP is not 0 and points from FROM towards
+// accumulated step by step), for every i from 0 while the value passes TO by
+// less than half a step: TO is included when a point lies within half a step
+// of it, as 0.05 in 0.01:0.05:0.01, whose quotient is 3.9999999999999996. STEP is not 0 and points from FROM towards
 // TO (negative when TO < FROM). Throws CalcError for a step of 0, a step the
 // wrong way, or more than kMaxScenarioPoints values.
 std::vector<double> RangeValues(double from, double to, double step);

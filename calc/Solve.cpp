@@ -31,20 +31,23 @@ class Search {
 public:
     Search(const Calculation& base, const pages::PageEntry& entry, const ui::PageGroup& group, std::string input,
            std::string result, const std::optional<Adjustment>& adjustment, bool adjusted)
-        : m_base(base), m_entry(entry), m_group(group), m_input(std::move(input)), m_result(std::move(result)),
+        : m_session(entry), m_group(group), m_input(std::move(input)), m_result(std::move(result)),
           m_adjustment(adjustment), m_adjusted(adjusted)
     {
+        // The base settings are typed once; each value starts again from the
+        // state they leave.
+        for (const Setting& setting : base.settings) {
+            m_session.Apply(setting);
+        }
+        m_start = m_session.Save();
     }
 
     SolvePoint Evaluate(const std::string& text)
     {
         ++m_count;
-        PageSession session(m_entry);
-        for (const Setting& setting : m_base.settings) {
-            session.Apply(setting);
-        }
-        session.Apply({m_input, text});
-        SolvePoint point{text, session.Press(m_group), std::nullopt};
+        m_session.Restore(m_start);
+        m_session.Apply({m_input, text});
+        SolvePoint point{text, m_session.Press(m_group), std::nullopt};
         if (const auto count = CountOf(point.outcome, m_result)) {
             if (!m_adjusted) {
                 point.result = static_cast<double>(*count);
@@ -58,8 +61,8 @@ public:
     int Count() const { return m_count; }
 
 private:
-    const Calculation& m_base;
-    const pages::PageEntry& m_entry;
+    PageSession m_session;
+    PageSession::SavedState m_start;
     const ui::PageGroup& m_group;
     std::string m_input;
     std::string m_result;
