@@ -20,7 +20,7 @@ namespace {
 constexpr double kRelativeTolerance = 1e-6;
 // The search for the last value that computes, towards a bound where the
 // calculation stops, ends closer than this (relative).
-constexpr double kEdgeTolerance = 1e-9;
+constexpr double kEdgeTolerance = 1e-7;
 constexpr int kEdgeSteps = 64;
 // Outward steps towards an infinite bound: 2^k times the scale, k < 50.
 constexpr int kOutwardSteps = 50;
@@ -57,7 +57,9 @@ public:
         }
         return point;
     }
-    SolvePoint At(double x) { return Evaluate(NumberText(x)); }
+    // A value beyond the doubles would not be read by the page, which would
+    // then compute with the value before it: it counts as stopped.
+    SolvePoint At(double x) { return std::isfinite(x) ? Evaluate(NumberText(x)) : SolvePoint{NumberText(x), {}, {}}; }
     int Count() const { return m_count; }
 
 private:
