@@ -1,7 +1,11 @@
 #include "cli/CalcArguments.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
+#include "calc/Adjustment.h"
+#include "calc/NumberText.h"
 #include "ui/core/Language.h"
 
 namespace dornavo::cli {
@@ -104,6 +108,95 @@ Setting ParseSetting(const std::string& arg)
     return Setting{arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
+// The options that take a value, as "--name VALUE" or "--name=VALUE".
+const char* const kValueOptions[] = {"--vary", "--solve", "--target", "--deff", "--icc", "--cluster-size",
+                                     "--nonresponse"};
+
+// A number option's value, checked by `refuse` (empty when accepted).
+double AdjustmentValue(const std::string& option, const std::string& value, std::string (*refuse)(double))
+{
+    const auto number = calc::ParseFiniteNumber(value);
+    if (!number) {
+        throw UsageError(option + " takes a number, not '" + value + "'");
+    }
+    const std::string reason = refuse(*number);
+    if (!reason.empty()) {
+        throw UsageError(option + " " + value + ": " + reason);
+    }
+    return *number;
+}
+
+void SetOnce(std::optional<double>& slot, const std::string& option, double value)
+{
+    if (slot) {
+        throw UsageError(option + " is given twice");
+    }
+    slot = value;
+}
+
+void SetOption(CalcRequest& request, const std::string& option, const std::string& value)
+{
+    if (option == "--vary") {
+        if (request.vary.size() == 2) {
+            throw UsageError("--vary is given more than twice: a scenario varies one or two inputs");
+        }
+        request.vary.push_back(value);
+    } else if (option == "--solve") {
+        if (request.solve) {
+            throw UsageError("--solve is given twice");
+        }
+        if (value.empty()) {
+            throw UsageError("--solve needs the NAME of an input");
+        }
+        request.solve = value;
+    } else if (option == "--target") {
+        if (request.targetResult) {
+            throw UsageError("--target is given twice");
+        }
+        const std::size_t equals = value.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            throw UsageError("--target takes RESULT=VALUE, not '" + value + "'");
+        }
+        const auto number = calc::ParseFiniteNumber(std::string_view(value).substr(equals + 1));
+        if (!number) {
+            throw UsageError("--target " + value + ": the VALUE is not a number");
+        }
+        request.targetResult = value.substr(0, equals);
+        request.targetValue = *number;
+    } else if (option == "--deff") {
+        SetOnce(request.deff, option, AdjustmentValue(option, value, calc::RefuseDesignEffect));
+    } else if (option == "--cluster-size") {
+        SetOnce(request.clusterSize, option, AdjustmentValue(option, value, calc::RefuseClusterSize));
+    } else if (option == "--icc") {
+        SetOnce(request.icc, option, AdjustmentValue(option, value, calc::RefuseIntraClusterCorrelation));
+    } else if (option == "--nonresponse") {
+        SetOnce(request.nonresponse, option, AdjustmentValue(option, value, calc::RefuseNonresponse));
+    }
+}
+
+// The combinations that make no sense.
+void CheckCombinations(const CalcRequest& request, bool fields)
+{
+    if (request.solve && !request.targetResult) {
+        throw UsageError("--solve needs --target RESULT=VALUE");
+    }
+    if (request.targetResult && !request.solve) {
+        throw UsageError("--target needs --solve NAME");
+    }
+    if (request.solve && !request.vary.empty()) {
+        throw UsageError("--solve and --vary cannot be combined");
+    }
+    if (request.deff && (request.clusterSize || request.icc)) {
+        throw UsageError("give either --deff or --cluster-size with --icc, not both");
+    }
+    if (request.clusterSize.has_value() != request.icc.has_value()) {
+        throw UsageError("--cluster-size and --icc go together: the design effect is 1 + (M - 1) x ICC");
+    }
+    if (fields && (!request.vary.empty() || request.solve || request.HasAdjustment())) {
+        throw UsageError("--fields takes a PAGE only, without --vary, --solve or adjustments");
+    }
+}
+
 } // namespace
 
 CalcRequest ParseArguments(const std::vector<std::string>& args)
@@ -127,6 +220,21 @@ CalcRequest ParseArguments(const std::vector<std::string>& args)
             SetLanguage(request, args[++i]);
         } else if (arg.rfind("--lang=", 0) == 0) {
             SetLanguage(request, std::string_view(arg).substr(7));
+        } else if (const char* const* option = std::find_if(
+                       std::begin(kValueOptions), std::end(kValueOptions),
+                       [&](const char* name) { return arg == name || arg.rfind(std::string(name) + "=", 0) == 0; });
+                   option != std::end(kValueOptions)) {
+            const std::string name = *option;
+            std::string value;
+            if (arg == name) {
+                if (i + 1 == args.size()) {
+                    throw UsageError(name + " needs a value (see --help)");
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(name.size() + 1);
+            }
+            SetOption(request, name, value);
         } else if (LooksLikeOption(arg)) {
             throw UsageError("unknown option '" + arg + "'");
         } else {
@@ -138,6 +246,7 @@ CalcRequest ParseArguments(const std::vector<std::string>& args)
         request.mode = CalcRequest::Mode::Help;
         return request;
     }
+    CheckCombinations(request, fields);
     if (positional.empty()) {
         throw UsageError("missing PAGE");
     }

@@ -36,6 +36,21 @@ struct CalcRequest {
     std::vector<Setting> settings;
     std::int32_t language = 0; // French
     bool json = false;
+
+    // --vary NAME=SPEC, at most two, as given.
+    std::vector<std::string> vary;
+    // --solve NAME --target RESULT=VALUE; "adjusted." may begin RESULT.
+    std::optional<std::string> solve;
+    std::optional<std::string> targetResult;
+    double targetValue = 0;
+    // Survey adjustments, checked: deff >= 1, cluster size >= 1 with an icc
+    // in [0, 1], non-response in [0, 1).
+    std::optional<double> deff;
+    std::optional<double> clusterSize;
+    std::optional<double> icc;
+    std::optional<double> nonresponse;
+
+    bool HasAdjustment() const { return deff || clusterSize || nonresponse; }
 };
 
 // Splits the arguments (without the program name) into a request; options may

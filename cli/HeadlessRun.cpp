@@ -1,235 +1,159 @@
 #include "cli/HeadlessRun.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
+#include "calc/Adjustment.h"
+#include "calc/Calculation.h"
+#include "calc/NumberText.h"
+#include "calc/Scenario.h"
+#include "calc/Solve.h"
 #include "cli/JsonText.h"
 #include "ui/core/Language.h"
 
 namespace dornavo::cli {
 
-using ui::ControlSpec;
-using ui::ControlType;
-using ui::FieldBinding;
-using ui::FieldKind;
-
 namespace {
 
 constexpr const char* kProgram = "dornavo-calc";
-
-std::string PageTitle(int number, const std::string& name)
-{
-    return "page " + std::to_string(number) + " (" + name + ")";
-}
 
 std::string Quoted(const std::string& text)
 {
     return "'" + text + "'";
 }
 
-// A page built into this program that has no entry in the group table: its
-// "Calculer" buttons in the order of its template.
-std::vector<GroupButton> GroupsFromControls(const ui::CalculatorPage& page)
+// --- The request ----------------------------------------------------------------
+
+// The page and group of a request, checked in that order, with the messages
+// the command line has always given.
+struct Target {
+    const pages::PageEntry* entry = nullptr;
+    int group = 0;
+};
+
+Target ResolveTarget(const CalcRequest& request)
 {
-    std::vector<GroupButton> groups;
-    for (const ControlSpec& control : page.Controls()) {
-        if (control.type == ControlType::PushButton && control.label == "Calculer") {
-            groups.push_back({control.id, 0});
-        }
+    Target target;
+    target.entry = &calc::FindPage(request.page);
+    const std::size_t count = target.entry->create()->Groups().size();
+    const auto group = ParseDigits(request.group);
+    if (!group || *group < 1 || static_cast<std::size_t>(*group) > count) {
+        const std::string range = count == 1 ? "it has only group 1" : "its groups are 1 to " + std::to_string(count);
+        throw UsageError("unknown group " + Quoted(request.group) + " on " +
+                         calc::PageTitle(target.entry->number, target.entry->name) + ": " + range);
     }
-    return groups;
+    target.group = *group;
+    return target;
 }
 
-bool IsList(const ui::CalculatorPage& page, const FieldBinding& binding)
+calc::Calculation CalculationOf(const CalcRequest& request, const Target& target)
 {
-    if (binding.kind != FieldKind::Control) {
-        return false;
+    calc::Calculation calculation;
+    calculation.page = std::to_string(target.entry->number);
+    calculation.group = target.group;
+    for (const Setting& setting : request.settings) {
+        calculation.settings.push_back({setting.name, setting.text});
     }
-    const ControlSpec* control = page.FindControl(binding.controlId);
-    return control != nullptr && control->type == ControlType::ComboBox;
+    return calculation;
 }
 
-bool IsField(const ui::CalculatorPage& page, const FieldBinding& binding)
+std::optional<calc::Adjustment> AdjustmentOf(const CalcRequest& request)
 {
-    return binding.kind != FieldKind::Control || IsList(page, binding);
+    if (!request.HasAdjustment()) {
+        return std::nullopt;
+    }
+    calc::Adjustment adjustment;
+    if (request.deff) {
+        adjustment.designEffect = *request.deff;
+    } else if (request.clusterSize) {
+        adjustment.designEffect = calc::ClusterDesignEffect(*request.clusterSize, *request.icc);
+    }
+    adjustment.nonresponse = request.nonresponse.value_or(0);
+    return adjustment;
 }
 
-std::string ControlLabel(const ui::CalculatorPage& page, int id)
+// --- Output -----------------------------------------------------------------------
+
+std::string CountText(const std::optional<std::int64_t>& count)
 {
-    const ControlSpec* control = page.FindControl(id);
-    return control != nullptr ? control->label : std::string();
+    return count ? std::to_string(*count) : std::string();
 }
 
-std::string FieldText(const HeadlessPage& page, const FieldBinding& binding)
+std::string CountJson(const std::optional<std::int64_t>& count)
 {
-    const ui::MemoryPageView& view = *page.view;
-    switch (binding.kind) {
-    case FieldKind::Number:
-    case FieldKind::Integer:
-    case FieldKind::Text:
-        return view.Text(binding.controlId);
-    case FieldKind::RadioGroup: {
-        for (std::size_t i = 0; i < binding.radioButtons.size(); ++i) {
-            if (view.Checked(binding.radioButtons[i]) != 0) {
-                return std::to_string(i);
-            }
-        }
-        return "-1";
-    }
-    case FieldKind::CheckBox:
-        return std::to_string(view.Checked(binding.controlId));
-    case FieldKind::Control:
-        break;
-    }
-    // A list: the selected item, empty for no selection.
-    const int selection = page.view->GetComboSelection(binding.controlId);
-    const auto& items = view.ComboItems(binding.controlId);
-    if (selection < 0 || selection >= static_cast<int>(items.size())) {
-        return std::string();
-    }
-    return items[static_cast<std::size_t>(selection)];
+    return count ? std::to_string(*count) : "null";
 }
 
-// --- Settings -------------------------------------------------------------
-
-const FieldBinding* FindField(const ui::CalculatorPage& page, const std::string& name)
+std::string CountJson(const std::optional<double>& count)
 {
-    const auto& bindings = page.Bindings();
-    if (const auto id = ParseDigits(name)) {
-        // A control id: the value bound to it, else a list.
-        for (const FieldBinding& binding : bindings) {
-            if (binding.controlId == *id && binding.kind != FieldKind::Control) {
-                return &binding;
-            }
-        }
-        for (const FieldBinding& binding : bindings) {
-            if (binding.controlId == *id && IsList(page, binding)) {
-                return &binding;
-            }
-        }
-        return nullptr;
-    }
-    for (const FieldBinding& binding : bindings) {
-        if (binding.name == name && IsField(page, binding)) {
-            return &binding;
-        }
-    }
-    return nullptr;
+    return count ? calc::NumberText(*count) : "null";
 }
 
-// What the screen refuses before any text is typed: a control the user cannot
-// reach at this moment.
-void CheckReachable(const HeadlessPage& page, const std::string& what, int id)
+void PrintAdjustedPlain(std::ostream& out, const calc::Adjustment& adjustment,
+                        const std::vector<calc::AdjustedResult>& adjusted)
 {
-    if (!page.view->IsVisible(id)) {
-        throw UsageError(what + " is hidden at this point");
-    }
-    if (!page.view->IsEnabled(id)) {
-        throw UsageError(what + " is disabled at this point (a radio setting given before it may enable it)");
-    }
-    const ControlSpec* control = page.page->FindControl(id);
-    if (control != nullptr && control->readOnly) {
-        throw UsageError(what + " is a result field and cannot be typed into");
+    out << "adjusted.designEffect=" << calc::NumberText(adjustment.designEffect) << '\n'
+        << "adjusted.nonresponse=" << calc::NumberText(adjustment.nonresponse) << '\n'
+        << "adjusted.factor=" << calc::NumberText(adjustment.Factor()) << '\n';
+    for (const calc::AdjustedResult& result : adjusted) {
+        out << "adjusted." << result.name << '=' << CountText(result.count) << '\n';
     }
 }
 
-bool AllDigits(const std::string& text)
+std::string AdjustedJson(const calc::Adjustment& adjustment, const std::vector<calc::AdjustedResult>& adjusted)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::string json = "{\"designEffect\": " + calc::NumberText(adjustment.designEffect) +
+                       ", \"nonresponse\": " + calc::NumberText(adjustment.nonresponse) +
+                       ", \"factor\": " + calc::NumberText(adjustment.Factor()) + ", \"results\": {";
+    for (std::size_t i = 0; i < adjusted.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + JsonString(adjusted[i].name) + ": " + CountJson(adjusted[i].count);
+    }
+    return json + "}}";
 }
 
-void ApplySetting(HeadlessPage& page, const Setting& setting)
+std::string FieldsJson(const std::vector<calc::FieldText>& fields)
 {
-    const FieldBinding* found = FindField(*page.page, setting.name);
-    if (found == nullptr) {
-        throw UsageError("unknown field " + Quoted(setting.name) + " on " + PageTitle(page.number, page.name) +
-                         " (" + kProgram + " " + std::to_string(page.number) + " --fields lists them)");
+    std::string json = "{";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + JsonString(fields[i].name) + ": " + JsonString(fields[i].text);
     }
-    const FieldBinding& binding = *found;
-    ui::MemoryPageView& view = *page.view;
-    const std::string what = "field " + binding.name + " (" + std::to_string(binding.controlId) + ")";
-
-    switch (binding.kind) {
-    case FieldKind::Number:
-    case FieldKind::Integer:
-    case FieldKind::Text: {
-        CheckReachable(page, what, binding.controlId);
-        const ControlSpec* control = page.page->FindControl(binding.controlId);
-        if (control != nullptr && control->digitsOnly && !AllDigits(setting.text)) {
-            throw UsageError(what + " accepts digits only, not " + Quoted(setting.text));
-        }
-        view.SetText(binding.controlId, setting.text);
-        return;
-    }
-    case FieldKind::RadioGroup: {
-        const auto index = ParseDigits(setting.text);
-        const int count = static_cast<int>(binding.radioButtons.size());
-        if (!index || *index >= count) {
-            throw UsageError(what + " takes the index of one of its " + std::to_string(count) +
-                             " buttons, 0 to " + std::to_string(count - 1) + ", not " + Quoted(setting.text));
-        }
-        const int button = binding.radioButtons[static_cast<std::size_t>(*index)];
-        CheckReachable(page, what + " button " + std::to_string(*index) + " (" + std::to_string(button) + ")",
-                       button);
-        view.CheckRadio(binding.radioButtons, *index);
-        view.Click(button);
-        return;
-    }
-    case FieldKind::CheckBox: {
-        if (setting.text != "0" && setting.text != "1") {
-            throw UsageError(what + " is a check box: 0 or 1, not " + Quoted(setting.text));
-        }
-        CheckReachable(page, what, binding.controlId);
-        view.SetChecked(binding.controlId, setting.text == "1" ? 1 : 0);
-        view.Click(binding.controlId);
-        return;
-    }
-    case FieldKind::Control:
-        break;
-    }
-    // A list: an item's text, or empty for no selection.
-    CheckReachable(page, "list " + binding.name + " (" + std::to_string(binding.controlId) + ")",
-                   binding.controlId);
-    const auto& items = view.ComboItems(binding.controlId);
-    int index = -1;
-    if (!setting.text.empty()) {
-        const auto item = std::find(items.begin(), items.end(), setting.text);
-        if (item == items.end()) {
-            std::string known;
-            for (const std::string& each : items) {
-                known += (known.empty() ? "" : ", ") + Quoted(each);
-            }
-            throw UsageError("list " + binding.name + " has no item " + Quoted(setting.text) + "; its items are " +
-                             known + ", or empty for no selection");
-        }
-        index = static_cast<int>(item - items.begin());
-    }
-    view.SetComboSelection(binding.controlId, index);
+    return json + "}";
 }
 
-// --- Output -----------------------------------------------------------------
+std::string WarningsJson(const std::vector<std::string>& warnings)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + JsonString(warnings[i]);
+    }
+    return json + "]";
+}
 
-void PrintResult(std::ostream& out, bool json, bool ok, const std::vector<std::string>& warnings,
-                 const std::vector<FieldInfo>& fields)
+// One calculation: the warnings, then every field; with an adjustment, the
+// adjusted counts after them.
+void PrintOutcome(std::ostream& out, bool json, const calc::Outcome& outcome, const ui::PageGroup& group,
+                  const std::optional<calc::Adjustment>& adjustment)
 {
     if (!json) {
-        for (const std::string& warning : warnings) {
+        for (const std::string& warning : outcome.warnings) {
             out << "warning: " << warning << '\n';
         }
-        for (const FieldInfo& field : fields) {
+        for (const calc::FieldText& field : outcome.fields) {
             out << field.name << '=' << field.text << '\n';
+        }
+        if (adjustment) {
+            PrintAdjustedPlain(out, *adjustment, calc::AdjustResults(outcome, group, *adjustment));
         }
         return;
     }
-    out << "{\"ok\": " << (ok ? "true" : "false") << ", \"warnings\": [";
-    for (std::size_t i = 0; i < warnings.size(); ++i) {
-        out << (i == 0 ? "" : ", ") << JsonString(warnings[i]);
+    out << "{\"ok\": " << (outcome.Computed() ? "true" : "false") << ", \"warnings\": " << WarningsJson(outcome.warnings)
+        << ", \"fields\": " << FieldsJson(outcome.fields);
+    if (adjustment) {
+        out << ", \"adjusted\": " << AdjustedJson(*adjustment, calc::AdjustResults(outcome, group, *adjustment));
     }
-    out << "], \"fields\": {";
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        out << (i == 0 ? "" : ", ") << JsonString(fields[i].name) << ": " << JsonString(fields[i].text);
-    }
-    out << "}}\n";
+    out << "}\n";
 }
 
 // Code points, for lining up columns of UTF-8 text.
@@ -239,12 +163,12 @@ std::size_t DisplayWidth(const std::string& text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-void PrintFields(std::ostream& out, bool json, const HeadlessPage& page, const std::vector<FieldInfo>& fields)
+void PrintFields(std::ostream& out, bool json, const pages::PageEntry& page, const std::vector<calc::FieldInfo>& fields)
 {
     if (json) {
         out << "{\"page\": " << page.number << ", \"name\": " << JsonString(page.name) << ", \"fields\": [";
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            const FieldInfo& field = fields[i];
+            const calc::FieldInfo& field = fields[i];
             out << (i == 0 ? "" : ", ") << "{\"name\": " << JsonString(field.name) << ", \"id\": " << field.controlId
                 << ", \"kind\": " << JsonString(field.kind) << ", \"label\": " << JsonString(field.label)
                 << ", \"default\": " << JsonString(field.text);
@@ -263,7 +187,7 @@ void PrintFields(std::ostream& out, bool json, const HeadlessPage& page, const s
     // Columns lined up: name, id, kind, default, label; a list adds its items.
     std::vector<std::vector<std::string>> rows;
     rows.push_back({"name", "id", "kind", "default", "label"});
-    for (const FieldInfo& field : fields) {
+    for (const calc::FieldInfo& field : fields) {
         std::string label = field.label;
         if (field.isList) {
             std::string items;
@@ -292,157 +216,235 @@ void PrintFields(std::ostream& out, bool json, const HeadlessPage& page, const s
     }
 }
 
-// --- Commands -----------------------------------------------------------------
-
-const GroupButton& FindGroup(const HeadlessPage& page, const std::string& groupArg)
+// A CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
+// break, its quotes doubled.
+std::string CsvField(const std::string& text)
 {
-    const auto group = ParseDigits(groupArg);
-    const int count = static_cast<int>(page.groups.size());
-    if (!group || *group < 1 || *group > count) {
-        const std::string range = count == 1 ? "it has only group 1" : "its groups are 1 to " + std::to_string(count);
-        throw UsageError("unknown group " + Quoted(groupArg) + " on " + PageTitle(page.number, page.name) + ": " +
-                         range);
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
     }
-    const GroupButton& button = page.groups[static_cast<std::size_t>(*group - 1)];
-    const auto& commands = page.page->Commands();
-    const bool handled = std::any_of(commands.begin(), commands.end(),
-                                     [&](const ui::PageCommand& command) { return command.controlId == button.buttonId; });
-    if (!handled) {
-        throw std::logic_error("the button " + std::to_string(button.buttonId) + " of group " + groupArg + " on " +
-                               PageTitle(page.number, page.name) + " has no handler");
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
     }
-    return button;
+    return quoted + "\"";
 }
+
+void PrintCsvRecord(std::ostream& out, const std::vector<std::string>& fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out << (i == 0 ? "" : ",") << CsvField(fields[i]);
+    }
+    out << "\r\n";
+}
+
+const char* StatusName(const calc::Outcome& outcome)
+{
+    return outcome.Computed() ? "computed" : "stopped";
+}
+
+void PrintScenario(std::ostream& out, bool json, const std::vector<calc::Variation>& variations,
+                   const std::vector<calc::ScenarioPoint>& points, const ui::PageGroup& group,
+                   const std::optional<calc::Adjustment>& adjustment)
+{
+    if (json) {
+        out << "[";
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const calc::ScenarioPoint& point = points[p];
+            const calc::Outcome& outcome = point.outcome;
+            std::vector<calc::FieldText> values;
+            for (std::size_t v = 0; v < variations.size(); ++v) {
+                values.push_back({variations[v].name, point.values[v]});
+            }
+            out << (p == 0 ? "\n" : ",\n") << "{\"vary\": " << FieldsJson(values)
+                << ", \"ok\": " << (outcome.Computed() ? "true" : "false") << ", \"status\": \""
+                << StatusName(outcome) << "\", \"message\": " << JsonString(outcome.message)
+                << ", \"warnings\": " << WarningsJson(outcome.warnings) << ", \"inputs\": " << FieldsJson(outcome.inputs)
+                << ", \"results\": " << FieldsJson(outcome.results) << ", \"fields\": " << FieldsJson(outcome.fields);
+            if (adjustment) {
+                out << ", \"adjusted\": " << AdjustedJson(*adjustment, calc::AdjustResults(outcome, group, *adjustment));
+            }
+            out << "}";
+        }
+        out << "\n]\n";
+        return;
+    }
+    std::vector<std::string> header;
+    for (const calc::Variation& variation : variations) {
+        header.push_back(variation.name);
+    }
+    for (const ui::GroupResult& result : group.results) {
+        header.push_back(result.field);
+    }
+    if (adjustment) {
+        for (const ui::GroupResult& result : group.results) {
+            if (result.count) {
+                header.push_back("adjusted." + result.field);
+            }
+        }
+    }
+    header.push_back("status");
+    header.push_back("message");
+    PrintCsvRecord(out, header);
+    for (const calc::ScenarioPoint& point : points) {
+        std::vector<std::string> record = point.values;
+        for (const calc::FieldText& result : point.outcome.results) {
+            record.push_back(result.text);
+        }
+        if (adjustment) {
+            for (const calc::AdjustedResult& adjusted : calc::AdjustResults(point.outcome, group, *adjustment)) {
+                record.push_back(CountText(adjusted.count));
+            }
+        }
+        record.push_back(StatusName(point.outcome));
+        record.push_back(point.outcome.message);
+        PrintCsvRecord(out, record);
+    }
+}
+
+const char* SolveStatusName(calc::SolveStatus status)
+{
+    switch (status) {
+    case calc::SolveStatus::Solved:
+        return "solved";
+    case calc::SolveStatus::OutOfReach:
+        return "out-of-reach";
+    case calc::SolveStatus::NotMonotone:
+        return "not-monotone";
+    case calc::SolveStatus::NotComputed:
+        break;
+    }
+    return "not-computed";
+}
+
+void PrintSolve(std::ostream& out, bool json, const calc::SolveResult& solved, const ui::PageGroup& group,
+                const std::optional<calc::Adjustment>& adjustment)
+{
+    const bool ok = solved.status == calc::SolveStatus::Solved;
+    const auto end = [&](const calc::SolvePoint& point) {
+        return "{\"value\": " + JsonString(point.text) + ", \"result\": " + CountJson(point.result) + "}";
+    };
+    if (json) {
+        out << "{\"solve\": {\"input\": " << JsonString(solved.input) << ", \"result\": " << JsonString(solved.result)
+            << ", \"target\": " << calc::NumberText(solved.target) << ", \"status\": \""
+            << SolveStatusName(solved.status) << "\", \"message\": " << JsonString(solved.message)
+            << ", \"value\": " << (ok ? JsonString(solved.answer.text) : "null")
+            << ", \"resultAtValue\": " << (ok ? CountJson(solved.answer.result) : "null")
+            << ", \"low\": " << end(solved.low) << ", \"high\": " << end(solved.high)
+            << ", \"calculations\": " << solved.calculations << "}, \"outcome\": ";
+        if (ok) {
+            std::ostringstream outcome;
+            PrintOutcome(outcome, true, solved.answer.outcome, group, adjustment);
+            std::string text = outcome.str();
+            text.pop_back(); // its line break
+            out << text;
+        } else {
+            out << "null";
+        }
+        out << "}\n";
+        return;
+    }
+    const auto plainEnd = [&](const char* which, const calc::SolvePoint& point) {
+        out << which << ": " << solved.input << '=' << point.text << ' ' << solved.result << '='
+            << (point.result ? calc::NumberText(*point.result) : std::string("(stopped)")) << '\n';
+    };
+    if (!ok) {
+        out << "not solved: " << solved.message << '\n';
+        plainEnd("low", solved.low);
+        plainEnd("high", solved.high);
+        return;
+    }
+    out << "solved: " << solved.input << '=' << solved.answer.text << " (" << solved.result << '='
+        << calc::NumberText(*solved.answer.result) << ", target " << calc::NumberText(solved.target) << ")\n";
+    PrintOutcome(out, false, solved.answer.outcome, group, adjustment);
+}
+
+// --- Commands -----------------------------------------------------------------
 
 int Calculate(const CalcRequest& request, std::ostream& out)
 {
-    HeadlessPage page = OpenPage(request.page);
-    const GroupButton& group = FindGroup(page, request.group);
-    page.page->Show();
-    for (const Setting& setting : request.settings) {
-        ApplySetting(page, setting);
+    const Target target = ResolveTarget(request);
+    const calc::Calculation calculation = CalculationOf(request, target);
+    const std::optional<calc::Adjustment> adjustment = AdjustmentOf(request);
+    calc::PageSession session(*target.entry);
+    const ui::PageGroup& group = session.Group(target.group);
+
+    if (!request.vary.empty()) {
+        std::vector<calc::Variation> variations;
+        for (const std::string& argument : request.vary) {
+            variations.push_back(calc::ParseVariation(argument, session, group));
+        }
+        const std::vector<calc::ScenarioPoint> points = calc::RunScenario(calculation, variations);
+        PrintScenario(out, request.json, variations, points, group, adjustment);
+        const bool allComputed = std::all_of(points.begin(), points.end(),
+                                             [](const calc::ScenarioPoint& point) { return point.outcome.Computed(); });
+        return allComputed ? kComputed : kStopped;
     }
 
-    ui::MemoryPageView& view = *page.view;
-    const int writesBefore = view.WriteCount();
-    view.Click(group.buttonId);
-    // A check that stops a calculation writes nothing back.
-    bool ok = view.WriteCount() > writesBefore;
-    if (ok && group.errorTextId != 0 && view.Text(group.errorTextId).rfind(kErrorTextPrefix, 0) == 0) {
-        ok = false;
+    if (request.solve) {
+        calc::SolveRequest solve;
+        solve.input = *request.solve;
+        solve.result = *request.targetResult;
+        const std::string prefix = "adjusted.";
+        if (solve.result.rfind(prefix, 0) == 0) {
+            solve.adjusted = true;
+            solve.result = solve.result.substr(prefix.size());
+        }
+        solve.target = request.targetValue;
+        const calc::SolveResult solved = calc::Solve(calculation, solve, adjustment);
+        PrintSolve(out, request.json, solved, group, adjustment);
+        return solved.status == calc::SolveStatus::Solved ? kComputed : kStopped;
     }
-    PrintResult(out, request.json, ok, view.Warnings(), PageFields(page));
-    return ok ? kComputed : kStopped;
+
+    for (const calc::Setting& setting : calculation.settings) {
+        session.Apply(setting);
+    }
+    const calc::Outcome outcome = session.Press(group);
+    PrintOutcome(out, request.json, outcome, group, adjustment);
+    return outcome.Computed() ? kComputed : kStopped;
 }
 
 int ListFields(const CalcRequest& request, std::ostream& out)
 {
-    HeadlessPage page = OpenPage(request.page);
-    // The defaults as the constructor left them, written to the controls;
-    // a list has no member, its default is the item selected at the first
-    // showing.
-    page.view->WriteAllFields();
-    std::vector<FieldInfo> fields = PageFields(page);
-    page.page->Show();
-    const std::vector<FieldInfo> shown = PageFields(page);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].isList) {
-            fields[i].text = shown[i].text;
-        }
-    }
-    PrintFields(out, request.json, page, fields);
+    const pages::PageEntry& entry = calc::FindPage(request.page);
+    PrintFields(out, request.json, entry, calc::DefaultFields(entry));
     return kComputed;
+}
+
+// The message of an error of the calculation layer, with the hints of the
+// command line.
+std::string UsageMessage(const calc::CalcError& error)
+{
+    switch (error.GetKind()) {
+    case calc::CalcError::Kind::UnknownPage:
+        return std::string(error.what()) + " (see --help)";
+    case calc::CalcError::Kind::UnknownField:
+        return std::string(error.what()) + " (" + kProgram + " " + std::to_string(error.Page()) +
+               " --fields lists them)";
+    case calc::CalcError::Kind::Refused:
+        break;
+    }
+    return error.what();
 }
 
 } // namespace
 
-HeadlessPage OpenPage(const std::string& pageArg)
-{
-    const auto& registry = pages::CalculatorPages();
-    const pages::PageEntry* entry = nullptr;
-    const KnownPage* known = nullptr;
-    if (const auto number = ParseDigits(pageArg)) {
-        entry = pages::FindCalculatorPage(*number);
-        known = FindKnownPage(*number);
-    } else {
-        for (const pages::PageEntry& each : registry) {
-            if (pageArg == each.name) {
-                entry = &each;
-            }
-        }
-        for (const KnownPage& each : KnownPages()) {
-            if (pageArg == each.name) {
-                known = &each;
-            }
-        }
-        if (entry == nullptr && known != nullptr) {
-            entry = pages::FindCalculatorPage(known->number);
-        }
-        if (known == nullptr && entry != nullptr) {
-            known = FindKnownPage(entry->number);
-        }
-    }
-    if (entry == nullptr) {
-        if (known != nullptr) {
-            throw UsageError(PageTitle(known->number, known->name) + " is not available yet in this build of " +
-                             kProgram);
-        }
-        throw UsageError("unknown page " + Quoted(pageArg) + ": pages are 1 to 7 or their names (see --help)");
-    }
-
-    HeadlessPage page;
-    page.number = entry->number;
-    page.name = entry->name;
-    page.page = entry->create();
-    page.view = std::make_unique<ui::MemoryPageView>(*page.page);
-    page.groups = known != nullptr ? known->groups : GroupsFromControls(*page.page);
-    return page;
-}
-
-std::vector<FieldInfo> PageFields(const HeadlessPage& page)
-{
-    std::vector<FieldInfo> fields;
-    for (const FieldBinding& binding : page.page->Bindings()) {
-        if (!IsField(*page.page, binding)) {
-            continue;
-        }
-        FieldInfo field;
-        field.name = binding.name;
-        field.controlId = binding.controlId;
-        field.kind = ui::FieldKindName(binding.kind);
-        if (binding.kind == FieldKind::RadioGroup) {
-            for (int button : binding.radioButtons) {
-                field.label += (field.label.empty() ? "" : " / ") + ControlLabel(*page.page, button);
-            }
-        } else {
-            field.label = ControlLabel(*page.page, binding.controlId);
-        }
-        field.isList = binding.kind == FieldKind::Control;
-        if (field.isList) {
-            field.items = page.view->ComboItems(binding.controlId);
-        }
-        field.text = FieldText(page, binding);
-        fields.push_back(std::move(field));
-    }
-    return fields;
-}
-
 std::string UsageText()
 {
     std::string pagesText;
-    for (const KnownPage& known : KnownPages()) {
-        std::string line = "  " + std::to_string(known.number) + "  " + known.name;
+    for (const pages::PageEntry& entry : pages::CalculatorPages()) {
+        std::string line = "  " + std::to_string(entry.number) + "  " + entry.name;
         line.append(14 - std::min<std::size_t>(13, line.size() - 5), ' ');
-        const std::size_t groups = known.groups.size();
-        std::string groupText = groups == 1 ? "group 1" : "groups 1-" + std::to_string(groups);
-        line += groupText;
-        if (pages::FindCalculatorPage(known.number) == nullptr) {
-            line.append(13 - std::min<std::size_t>(12, groupText.size()), ' ');
-            line += "(not available yet)";
-        }
+        const std::size_t groups = entry.create()->Groups().size();
+        line += groups == 1 ? "group 1" : "groups 1-" + std::to_string(groups);
         pagesText += line + "\n";
     }
     return std::string("Usage: ") + kProgram + " PAGE GROUP [NAME=TEXT ...] [--lang fr|es|en|N] [--json]\n" +
+           "                    [--vary NAME=SPEC [--vary NAME=SPEC] | --solve NAME --target RESULT=VALUE]\n"
+           "                    [--deff D | --cluster-size M --icc RHO] [--nonresponse R]\n"
            "       " + kProgram + " PAGE --fields [--json]\n" +
            "       " + kProgram + " --help\n"
            "\n"
@@ -460,7 +462,38 @@ std::string UsageText()
            "--json     one JSON object: {\"ok\": ..., \"warnings\": [...], \"fields\": {...}}\n"
            "--fields   lists the page's fields: name, control id, kind, default, label\n"
            "\n"
-           "Exit status: 0 the calculation was done, 1 a check stopped it, 2 usage error.\n";
+           "Scenarios:\n"
+           "--vary NAME=SPEC\n"
+           "           calculates the group once per value of its input NAME: SPEC is a list\n"
+           "           a,b,c or a range FROM:TO:STEP (TO included within half a step; the\n"
+           "           i-th value is FROM + i x STEP). Twice: the grid of both, the first\n"
+           "           varying slowest; 10000 points at most. Prints CSV (the varied\n"
+           "           inputs, the group's results, status, message), or with --json an\n"
+           "           array of outcomes.\n"
+           "             " + kProgram + " 1 1 --vary precision1=0.01:0.05:0.01\n"
+           "\n"
+           "Solving for an input:\n"
+           "--solve NAME --target RESULT=VALUE\n"
+           "           the value of the input NAME at which the count RESULT of the group\n"
+           "           crosses VALUE, by bisection within the values the page accepts for\n"
+           "           NAME (an effect on the side of no effect where it lies); prints it\n"
+           "           with the calculation there (RESULT <= VALUE, within 1e-6 relative).\n"
+           "             " + kProgram + " 1 2 sampleSize2=150 --solve power2 --target sampleSize2=150\n"
+           "\n"
+           "Survey adjustments (each count also adjusted: ceil(count x deff / (1 - R))):\n"
+           "--deff D   the design effect, at least 1\n"
+           "             " + kProgram + " 1 1 --deff 2\n"
+           "--cluster-size M --icc RHO\n"
+           "           the design effect of clusters of M (>= 1): 1 + (M - 1) x RHO, RHO in [0, 1]\n"
+           "             " + kProgram + " 1 1 --cluster-size 20 --icc 0.05\n"
+           "--nonresponse R\n"
+           "           the expected non-response, 0 <= R < 1\n"
+           "             " + kProgram + " 1 1 --deff 1.5 --nonresponse 0.2\n"
+           "           With --solve, --target adjusted.RESULT=VALUE solves for the adjusted count.\n"
+           "\n"
+           "Exit status: 0 the calculation was done (every point of a scenario, or the\n"
+           "solve found its value), 1 a check stopped it (or some point, or the target\n"
+           "cannot be reached), 2 usage error.\n";
 }
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -480,6 +513,10 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kInternal;
     } catch (const UsageError& error) {
         err << kProgram << ": " << error.what() << "\n"
+            << "Try '" << kProgram << " --help'.\n";
+        return kUsage;
+    } catch (const calc::CalcError& error) {
+        err << kProgram << ": " << UsageMessage(error) << "\n"
             << "Try '" << kProgram << " --help'.\n";
         return kUsage;
     } catch (const std::exception& error) {

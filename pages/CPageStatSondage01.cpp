@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "pages/AcceptedRanges.h"
 #include "pages/ProportionAndMeanSizes.h"
 #include "pages/ProportionSecondSample.h"
 #include "pages/SampleSize.h"
@@ -378,6 +379,40 @@ void CPageStatSondage01::OnCalculate4()
     }
     m_sampleSize4 = *n;
     View().WriteAllFields();
+}
+
+const std::vector<ui::PageGroup>& CPageStatSondage01::Groups() const
+{
+    using ui::GroupInput;
+    using ui::GroupResult;
+    namespace r = ranges;
+    static const std::vector<ui::PageGroup> groups = {
+        {1, 1764, "1. Pour évaluer une proportion dans une population",
+         {GroupInput::Quantity("proportion1", r::kProportion),
+          GroupInput::Quantity("precision1", {0, 0.5, false, true}),
+          GroupInput::Quantity("errorRisk1", r::kErrorRisk), GroupInput::Setting("populationSize")},
+         {GroupResult::Count("sampleSize1")}},
+        {2, 1767, "2. Pour tester une proportion dans une population",
+         {GroupInput::Setting("testType2"),
+          GroupInput::EffectAgainst("testedProportion2", r::kProportion, "estimatedProportion2"),
+          GroupInput::EffectAgainst("estimatedProportion2", r::kProportion, "testedProportion2"),
+          GroupInput::Quantity("errorRisk2", r::kErrorRisk), GroupInput::Quantity("power2", r::kPower)},
+         {GroupResult::Count("sampleSize2")}},
+        {3, 1765, "3. Pour évaluer la différence d'une proportion dans deux populations",
+         {GroupInput::Setting("sizeMode3"), GroupInput::Quantity("firstProportion3", r::kProportion),
+          GroupInput::Quantity("secondProportion3", r::kProportion),
+          GroupInput::Quantity("precision3", {0, 0.5, false, true}),
+          GroupInput::Quantity("errorRisk3", r::kErrorRisk), GroupInput::Setting("ratioList3"),
+          GroupInput::Setting("fixedSize3"), GroupInput::Setting("populationSize")},
+         {GroupResult::Count("firstSampleSize3"), GroupResult::Count("secondSampleSize3")}},
+        {4, 1766, "4. Pour tester la différence d'une proportion dans deux populations",
+         {GroupInput::Setting("testType4"), GroupInput::Setting("method4"),
+          GroupInput::EffectAgainst("firstProportion4", r::kProportion, "secondProportion4"),
+          GroupInput::EffectAgainst("secondProportion4", r::kProportion, "firstProportion4"),
+          GroupInput::Quantity("errorRisk4", r::kErrorRisk), GroupInput::Quantity("power4", r::kPower)},
+         {GroupResult::Count("sampleSize4")}},
+    };
+    return groups;
 }
 
 } // namespace dornavo::pages

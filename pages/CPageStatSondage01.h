@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ui/core/CalculatorPage.h"
 
@@ -16,6 +17,8 @@ public:
     static constexpr int kPageNumber = 1;
 
     CPageStatSondage01();
+    // The groups: their buttons, titles, inputs and results.
+    const std::vector<ui::PageGroup>& Groups() const override;
 
     void OnCalculate1();
     void OnCalculate2();

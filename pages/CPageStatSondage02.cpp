@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "pages/AcceptedRanges.h"
 #include "pages/ProportionAndMeanSizes.h"
 #include "pages/SampleSize.h"
 #include "stats/Normal.h"
@@ -245,6 +246,35 @@ void CPageStatSondage02::OnCalculate4()
     }
     m_sampleSize4 = *n;
     View().WriteAllFields();
+}
+
+const std::vector<ui::PageGroup>& CPageStatSondage02::Groups() const
+{
+    using ui::GroupInput;
+    using ui::GroupResult;
+    namespace r = ranges;
+    static const std::vector<ui::PageGroup> groups = {
+        {1, 1764, "1. Pour évaluer une valeur numérique dans une population",
+         {GroupInput::Quantity("stdDev1", r::kPositive), GroupInput::Quantity("precision1", r::kPositive),
+          GroupInput::Quantity("errorRisk1", r::kErrorRisk), GroupInput::Setting("populationSize")},
+         {GroupResult::Count("sampleSize1")}},
+        {2, 1767, "2. Pour tester une moyenne dans une population",
+         {GroupInput::Setting("testType2"), GroupInput::EffectAgainst("testedMean2", r::kAnyValue, "estimatedMean2"),
+          GroupInput::EffectAgainst("estimatedMean2", r::kAnyValue, "testedMean2"),
+          GroupInput::Quantity("stdDev2", r::kPositive), GroupInput::Quantity("errorRisk2", r::kErrorRisk),
+          GroupInput::Quantity("power2", r::kPower)},
+         {GroupResult::Count("sampleSize2")}},
+        {3, 1765, "3. Pour évaluer la différence d'une moyenne dans deux populations",
+         {GroupInput::Quantity("stdDev3", r::kPositive), GroupInput::Quantity("precision3", r::kPositive),
+          GroupInput::Quantity("errorRisk3", r::kErrorRisk)},
+         {GroupResult::Count("sampleSize3")}},
+        {4, 1766, "4. Pour tester la différence de moyennes dans deux populations",
+         {GroupInput::Setting("testType4"), GroupInput::EffectAgainst("minDifference4", r::kAnyValue, 0.0),
+          GroupInput::Quantity("firstStdDev4", r::kPositive), GroupInput::Quantity("secondStdDev4", r::kPositive),
+          GroupInput::Quantity("errorRisk4", r::kErrorRisk), GroupInput::Quantity("power4", r::kPower)},
+         {GroupResult::Count("sampleSize4")}},
+    };
+    return groups;
 }
 
 } // namespace dornavo::pages

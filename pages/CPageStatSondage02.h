@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ui/core/CalculatorPage.h"
 
@@ -15,6 +16,8 @@ public:
     static constexpr int kPageNumber = 2;
 
     CPageStatSondage02();
+    // The groups: their buttons, titles, inputs and results.
+    const std::vector<ui::PageGroup>& Groups() const override;
 
     void OnCalculate1();
     void OnCalculate2();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pages/AcceptedRanges.h"
 #include "pages/ExposureChecks.h"
 #include "pages/ExposureParameters.h"
 #include "pages/ExposureSizes.h"
@@ -263,6 +264,33 @@ void CPageStatSondage03::OnCalculate2()
     m_casesResult2 = static_cast<std::int32_t>(*counts.first);
     m_controlsResult2 = static_cast<std::int32_t>(*counts.second);
     View().WriteAllFields();
+}
+
+const std::vector<ui::PageGroup>& CPageStatSondage03::Groups() const
+{
+    using ui::GroupInput;
+    using ui::GroupResult;
+    namespace r = ranges;
+    // A proportion or ratio of 0 is one not given; the relative precision is
+    // in percent, below 100, and 0 stands for 10.
+    static const std::vector<ui::PageGroup> groups = {
+        {1, 1764, "1. Pour évaluer un odd ratio",
+         {GroupInput::Setting("sizeMode1"), GroupInput::Quantity("exposureAmongCases1", r::kProportion),
+          GroupInput::Quantity("exposureAmongControls1", r::kProportion),
+          GroupInput::EffectAgainst("oddsRatio1", r::kPositive, 1.0),
+          GroupInput::Quantity("relativePrecision1", {0, 100, false, false}),
+          GroupInput::Quantity("errorRisk1", r::kErrorRisk), GroupInput::Setting("ratioList1"),
+          GroupInput::Setting("fixedCases1")},
+         {GroupResult::Count("casesResult1"), GroupResult::Count("controlsResult1")}},
+        {2, 1765, "2. Pour tester l'effet de l'exposition",
+         {GroupInput::Setting("sizeMode2"),
+          GroupInput::EffectAgainst("exposureAmongCases2", r::kProportion, "exposureAmongControls2"),
+          GroupInput::EffectAgainst("exposureAmongControls2", r::kProportion, "exposureAmongCases2"),
+          GroupInput::EffectAgainst("oddsRatio2", r::kPositive, 1.0), GroupInput::Quantity("errorRisk2", r::kErrorRisk),
+          GroupInput::Quantity("power2", r::kPower), GroupInput::Setting("ratioList2"), GroupInput::Setting("fixedCases2")},
+         {GroupResult::Count("casesResult2"), GroupResult::Count("controlsResult2")}},
+    };
+    return groups;
 }
 
 } // namespace dornavo::pages

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ui/core/CalculatorPage.h"
 #include "ui/core/Messages.h"
@@ -18,6 +19,8 @@ public:
     static constexpr int kPageNumber = 3;
 
     CPageStatSondage03();
+    // The groups: their buttons, titles, inputs and results.
+    const std::vector<ui::PageGroup>& Groups() const override;
 
     void OnCalculate1();
     void OnCalculate2();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pages/AcceptedRanges.h"
 #include "pages/ExposureChecks.h"
 #include "pages/ExposureParameters.h"
 #include "pages/ExposureSizes.h"
@@ -281,6 +282,34 @@ void CPageStatSondage04::OnCalculate2()
     m_exposedResult2 = static_cast<std::int32_t>(*counts.first);
     m_unexposedResult2 = static_cast<std::int32_t>(*counts.second);
     View().WriteAllFields();
+}
+
+const std::vector<ui::PageGroup>& CPageStatSondage04::Groups() const
+{
+    using ui::GroupInput;
+    using ui::GroupResult;
+    namespace r = ranges;
+    // A proportion or ratio of 0 is one not given; the relative precision is
+    // in percent, below 100, and 0 stands for 10.
+    static const std::vector<ui::PageGroup> groups = {
+        {1, 1764, "1. Pour évaluer un risque relatif",
+         {GroupInput::Setting("sizeMode1"), GroupInput::Quantity("positiveAmongExposed1", r::kProportion),
+          GroupInput::Quantity("positiveAmongUnexposed1", r::kProportion),
+          GroupInput::EffectAgainst("relativeRisk1", r::kPositive, 1.0),
+          GroupInput::Quantity("relativePrecision1", {0, 100, false, false}),
+          GroupInput::Quantity("errorRisk1", r::kErrorRisk), GroupInput::Setting("ratioList1"),
+          GroupInput::Setting("fixedExposed1")},
+         {GroupResult::Count("exposedResult1"), GroupResult::Count("unexposedResult1")}},
+        {2, 1765, "2. Pour tester l'effet de l'exposition sur la maladie",
+         {GroupInput::Setting("sizeMode2"),
+          GroupInput::EffectAgainst("positiveAmongExposed2", r::kProportion, "positiveAmongUnexposed2"),
+          GroupInput::EffectAgainst("positiveAmongUnexposed2", r::kProportion, "positiveAmongExposed2"),
+          GroupInput::EffectAgainst("relativeRisk2", r::kPositive, 1.0), GroupInput::Quantity("errorRisk2", r::kErrorRisk),
+          GroupInput::Quantity("power2", r::kPower), GroupInput::Setting("ratioList2"),
+          GroupInput::Setting("fixedExposed2")},
+         {GroupResult::Count("exposedResult2"), GroupResult::Count("unexposedResult2")}},
+    };
+    return groups;
 }
 
 } // namespace dornavo::pages

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pages/AcceptedRanges.h"
 #include "pages/IncidenceVariance.h"
 #include "pages/PageChecks.h"
 #include "pages/SampleSize.h"
@@ -257,6 +258,38 @@ void CPageStatSondage05::OnCalculate4()
     const double spread = zAlpha * std::sqrt(phiMean + phiMean) +
                           zBeta * std::sqrt(IncidenceVariance(second, duration) + IncidenceVariance(first, duration));
     Conclude(Square(spread) / Square(first - second), m_sampleSize4);
+}
+
+const std::vector<ui::PageGroup>& CPageStatSondage05::Groups() const
+{
+    using ui::GroupInput;
+    using ui::GroupResult;
+    namespace r = ranges;
+    // The relative precision of group 1 is in (0, 1]; 0 stands for 0.001.
+    static const std::vector<ui::PageGroup> groups = {
+        {1, 1764, "1. Pour évaluer un taux d'incidence dans une population",
+         {GroupInput::Quantity("relativePrecision1", {0, 1, false, true}),
+          GroupInput::Quantity("errorRisk1", r::kErrorRisk)},
+         {GroupResult::Count("sampleSize1")}},
+        {2, 1765, "2. Pour tester un taux d'incidence dans une population",
+         {GroupInput::Setting("testType2"), GroupInput::EffectAgainst("testedRate2", r::kNonNegative, "estimatedRate2"),
+          GroupInput::EffectAgainst("estimatedRate2", r::kNonNegative, "testedRate2"),
+          GroupInput::Quantity("errorRisk2", r::kErrorRisk), GroupInput::Quantity("power2", r::kPower)},
+         {GroupResult::Count("sampleSize2")}},
+        {3, 1766, "3. Pour tester la différence d'un taux d'incidence dans deux populations",
+         {GroupInput::Setting("testType3"), GroupInput::EffectAgainst("firstRate3", r::kNonNegative, "secondRate3"),
+          GroupInput::EffectAgainst("secondRate3", r::kNonNegative, "firstRate3"),
+          GroupInput::Quantity("errorRisk3", r::kErrorRisk), GroupInput::Quantity("power3", r::kPower)},
+         {GroupResult::Count("sampleSize3")}},
+        {4, 1767,
+         "4. Pour tester la différence d'une incidence dans deux populations, en fixant la durée de l'étude",
+         {GroupInput::Setting("testType4"), GroupInput::EffectAgainst("firstRate4", r::kNonNegative, "secondRate4"),
+          GroupInput::EffectAgainst("secondRate4", r::kNonNegative, "firstRate4"),
+          GroupInput::Quantity("duration4", r::kPositive), GroupInput::Quantity("errorRisk4", r::kErrorRisk),
+          GroupInput::Quantity("power4", r::kPower)},
+         {GroupResult::Count("sampleSize4")}},
+    };
+    return groups;
 }
 
 } // namespace dornavo::pages

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 #include <optional>
 
 #include "ui/core/CalculatorPage.h"
@@ -18,6 +19,8 @@ public:
     static constexpr int kPageNumber = 5;
 
     CPageStatSondage05();
+    // The groups: their buttons, titles, inputs and results.
+    const std::vector<ui::PageGroup>& Groups() const override;
 
     void OnCalculate1();
     void OnCalculate2();

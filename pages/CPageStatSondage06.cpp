@@ -205,4 +205,26 @@ void CPageStatSondage06::OnCalculate()
     View().WriteAllFields();
 }
 
+const std::vector<ui::PageGroup>& CPageStatSondage06::Groups() const
+{
+    // One group: the boxes first (they show the cells), then every cell,
+    // column by column as the bindings hold them.
+    static const std::vector<ui::PageGroup> groups = [] {
+        ui::PageGroup group{1, kCalculate, "Chi-Square", {}, {}};
+        for (const char* box :
+             {"useSet3", "useSet4", "useSet5", "useSet6", "useClass3", "useClass4", "useClass5", "useClass6"}) {
+            group.inputs.push_back(ui::GroupInput::Setting(box));
+        }
+        for (int c = 0; c < kSize; ++c) {
+            for (int s = 0; s < kSize; ++s) {
+                group.inputs.push_back(ui::GroupInput::Setting("counts" + CellSuffix(s, c)));
+            }
+        }
+        group.results = {ui::GroupResult::Value("chiSquare"), ui::GroupResult::Value("pValue"),
+                         ui::GroupResult::Value("degreesOfFreedom")};
+        return std::vector<ui::PageGroup>{group};
+    }();
+    return groups;
+}
+
 } // namespace dornavo::pages

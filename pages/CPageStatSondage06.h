@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "pages/ChiSquareStatistic.h"
 #include "ui/core/CalculatorPage.h"
@@ -18,6 +19,8 @@ public:
     static constexpr int kSize = 6;
 
     CPageStatSondage06();
+    // The groups: their buttons, titles, inputs and results.
+    const std::vector<ui::PageGroup>& Groups() const override;
 
     // The control id of the cell of a set and a class, both from 0.
     static int CellId(int set, int cls);

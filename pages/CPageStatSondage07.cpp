@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pages/AcceptedRanges.h"
 #include "ui/core/Help.h"
 #include "pages/PageChecks.h"
 #include "ui/core/TextConversions.h"
@@ -266,6 +267,29 @@ void CPageStatSondage07::OnCalculate2()
         m_result2 = IntervalText(6, D, d, D - d, D + d);
     }
     View().WriteAllFields();
+}
+
+const std::vector<ui::PageGroup>& CPageStatSondage07::Groups() const
+{
+    using ui::GroupInput;
+    using ui::GroupResult;
+    // The intervals are texts, not counts; their errors are written there.
+    static const std::vector<ui::PageGroup> groups = {
+        {1, 1764, "Moyenne ou proportion",
+         {GroupInput::Setting("measureType"), GroupInput::Setting("distribution"), GroupInput::Setting("errorRiskList"),
+          GroupInput::Setting("value"), GroupInput::Setting("stdDev"), GroupInput::Setting("sampleSize"),
+          GroupInput::Setting("populationSize")},
+         {GroupResult::Value("result1")},
+         1073},
+        {2, 1765, "Différence de deux moyennes ou proportions",
+         {GroupInput::Setting("measureType"), GroupInput::Setting("distribution"), GroupInput::Setting("errorRiskList"),
+          GroupInput::Setting("value1"), GroupInput::Setting("stdDev1"), GroupInput::Setting("sampleSize1"),
+          GroupInput::Setting("value2"), GroupInput::Setting("stdDev2"), GroupInput::Setting("sampleSize2"),
+          GroupInput::Setting("populationSize")},
+         {GroupResult::Value("result2")},
+         1080},
+    };
+    return groups;
 }
 
 } // namespace dornavo::pages

@@ -1,15 +1,11 @@
 // The pieces of the command line that need no process: integers read without
-// overflow, the JSON string escaping, and the agreement between the group
-// table and the pages this build holds.
+// overflow and the JSON string escaping.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "cli/CalcArguments.h"
-#include "cli/HeadlessRun.h"
 #include "cli/JsonText.h"
-#include "cli/PageGroups.h"
 
 namespace dornavo::cli {
 namespace {
@@ -90,40 +86,6 @@ TEST(CliJson, BytesThatAreNotUtf8BecomeReplacementCharacters)
     };
     for (const auto& row : rows) {
         EXPECT_EQ(JsonString(row.bytes), row.json);
-    }
-}
-
-// The group buttons come from a table kept here, since they differ from page
-// to page; every page this build holds must agree with it.
-TEST(CliPageGroups, EveryGroupOfEveryBuiltPageIsACalculerButtonWithAHandler)
-{
-    for (const pages::PageEntry& entry : pages::CalculatorPages()) {
-        SCOPED_TRACE(entry.name);
-        const KnownPage* known = FindKnownPage(entry.number);
-        ASSERT_NE(known, nullptr);
-        EXPECT_STREQ(entry.name, known->name);
-        const HeadlessPage page = OpenPage(entry.name);
-        for (const GroupButton& group : known->groups) {
-            const ui::ControlSpec* button = page.page->FindControl(group.buttonId);
-            ASSERT_NE(button, nullptr) << group.buttonId;
-            EXPECT_EQ(button->type, ui::ControlType::PushButton);
-            EXPECT_EQ(button->label, "Calculer");
-            const auto& commands = page.page->Commands();
-            EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
-                                    [&](const ui::PageCommand& c) { return c.controlId == group.buttonId; }))
-                << group.buttonId;
-            if (group.errorTextId != 0) {
-                const auto& bindings = page.page->Bindings();
-                EXPECT_TRUE(std::any_of(bindings.begin(), bindings.end(), [&](const ui::FieldBinding& b) {
-                    return b.controlId == group.errorTextId && b.kind == ui::FieldKind::Text;
-                })) << group.errorTextId;
-            }
-        }
-        int calculerButtons = 0;
-        for (const ui::ControlSpec& control : page.page->Controls()) {
-            calculerButtons += control.type == ui::ControlType::PushButton && control.label == "Calculer";
-        }
-        EXPECT_EQ(calculerButtons, static_cast<int>(known->groups.size()));
     }
 }
 

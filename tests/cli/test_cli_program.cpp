@@ -2,118 +2,17 @@
 // standard error and exit status for a table of command lines.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "cli/PageGroups.h"
 #include "pages/PageRegistry.h"
-
-extern char** environ;
+#include "tests/cli/ProgramRunner.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the program with the given arguments; `environment` entries
-// ("NAME=value") replace or add to the test's own environment.
-Outcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment = {})
-{
-    std::vector<std::string> argStrings{DORNAVO_CALC_PATH};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argStrings) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-
-    std::vector<std::string> envStrings;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = false;
-        for (const std::string& extra : environment) {
-            replaced = replaced || extra.substr(0, extra.find('=')) == name;
-        }
-        if (!replaced) {
-            envStrings.push_back(entry);
-        }
-    }
-    envStrings.insert(envStrings.end(), environment.begin(), environment.end());
-    std::vector<char*> envp;
-    for (std::string& entry : envStrings) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-
-    int outPipe[2];
-    int errPipe[2];
-    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    Outcome outcome;
-    if (spawned != 0) {
-        close(outPipe[0]);
-        close(errPipe[0]);
-        ADD_FAILURE() << "posix_spawn " << argv[0] << ": " << std::strerror(spawned);
-        return outcome;
-    }
-
-    // Both pipes are drained together, so that neither can fill up and block
-    // the program.
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&outcome.out, &outcome.err};
-    int open = 2;
-    while (open > 0) {
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) {
-                continue;
-            }
-            char buffer[4096];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
-    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    return outcome;
-}
+using Outcome = dornavo::cli::test::ProgramOutcome;
+using dornavo::cli::test::RunProgram;
 
 // Whether `line` is a whole line of `text`.
 bool HasLine(const std::string& text, const std::string& line)
@@ -270,6 +169,62 @@ const Case kCases[] = {
     {"Usage_FieldsWithGroup", 7, {"7", "1", "--fields"}, 2, {}, "--fields takes a PAGE only"},
     {"Usage_ErrorsAreNotJson", 7, {"7", "9", "--json"}, 2, {}, "unknown group '9'"},
 
+    // Scenarios, solving and adjustments: their usage errors.
+    {"Vary_NotAnInput", 1, {"1", "1", "--vary", "precision3=0.1"}, 2, {}, "'precision3' is not an input of group 1"},
+    {"Vary_ResultIsNoInput", 1, {"1", "1", "--vary=sampleSize1=1,2"}, 2, {}, "not an input"},
+    {"Vary_StepZero", 1, {"1", "1", "--vary", "precision1=0.1:0.2:0"}, 2, {}, "cannot be 0"},
+    {"Vary_StepTheWrongWay", 1, {"1", "1", "--vary", "precision1=0.2:0.1:0.01"}, 2, {}, "towards TO"},
+    {"Vary_TooManyPoints", 1, {"1", "1", "--vary", "precision1=0.0001:0.5:0.00001"}, 2, {}, "at most 10000"},
+    {"Vary_GridTooLarge", 1, {"1", "1", "--vary", "precision1=0.01:1:0.01", "--vary", "proportion1=0:1:0.0099"}, 2,
+     {}, "at most 10000 points"},
+    {"Vary_ThreeTimes", 1, {"1", "1", "--vary", "a=1", "--vary", "b=1", "--vary", "c=1"}, 2, {}, "more than twice"},
+    {"Vary_SameTwice", 1, {"1", "1", "--vary", "precision1=0.1", "--vary", "precision1=0.2"}, 2, {}, "given twice"},
+    {"Vary_NoSpec", 1, {"1", "1", "--vary"}, 2, {}, "--vary needs a value"},
+    {"Vary_Malformed", 1, {"1", "1", "--vary", "precision1"}, 2, {}, "--vary takes NAME=SPEC"},
+    {"Vary_RefusedValue", 1, {"1", "1", "--vary", "populationSize=10,-1"}, 2, {}, "accepts digits only"},
+    {"Vary_WithFields", 1, {"1", "--fields", "--vary", "precision1=0.1"}, 2, {}, "--fields takes a PAGE only"},
+    {"Solve_WithoutTarget", 1, {"1", "2", "--solve", "power2"}, 2, {}, "--solve needs --target"},
+    {"Solve_TargetWithoutSolve", 1, {"1", "2", "--target", "sampleSize2=100"}, 2, {}, "--target needs --solve"},
+    {"Solve_TargetNotANumber", 1, {"1", "2", "--solve", "power2", "--target", "sampleSize2=many"}, 2, {},
+     "the VALUE is not a number"},
+    {"Solve_TargetMalformed", 1, {"1", "2", "--solve", "power2", "--target", "150"}, 2, {}, "RESULT=VALUE"},
+    {"Solve_WithVary", 1, {"1", "2", "--solve", "power2", "--target", "sampleSize2=1", "--vary", "power2=0.8"}, 2, {},
+     "cannot be combined"},
+    {"Solve_AChoice", 1, {"1", "2", "--solve", "testType2", "--target", "sampleSize2=100"}, 2, {},
+     "not a continuous quantity"},
+    {"Solve_NotACount", 7, {"7", "1", "--solve", "value", "--target", "result1=1"}, 2, {}, "not a continuous"},
+    {"Solve_UnknownResult", 1, {"1", "2", "--solve", "power2", "--target", "n=100"}, 2, {}, "'n' is not a count"},
+    {"Solve_AdjustedWithoutAdjustment", 1, {"1", "2", "--solve", "power2", "--target", "adjusted.sampleSize2=100"},
+     2, {}, "an adjusted target needs"},
+    {"Solve_OutOfReach", 1, {"1", "2", "--solve", "power2", "--target", "sampleSize2=10"}, 1,
+     {"not solved: the target sampleSize2=10 is out of reach: sampleSize2 goes from 64 at power2=0.5 to 490 at "
+      "power2=1",
+      "low: power2=0.5 sampleSize2=64", "high: power2=1 sampleSize2=490"},
+     ""},
+    {"Adjust_DeffBelowOne", 1, {"1", "1", "--deff", "0.9"}, 2, {}, "--deff 0.9: the design effect must be at least 1"},
+    {"Adjust_DeffNotANumber", 1, {"1", "1", "--deff", "1,5"}, 2, {}, "--deff takes a number, not '1,5'"},
+    {"Adjust_DeffInfinite", 1, {"1", "1", "--deff=inf"}, 2, {}, "--deff takes a number"},
+    {"Adjust_DeffTwice", 1, {"1", "1", "--deff", "2", "--deff", "3"}, 2, {}, "--deff is given twice"},
+    {"Adjust_IccAboveOne", 1, {"1", "1", "--cluster-size", "10", "--icc", "1.5"}, 2, {}, "between 0 and 1"},
+    {"Adjust_IccNegative", 1, {"1", "1", "--cluster-size", "10", "--icc", "-0.1"}, 2, {}, "between 0 and 1"},
+    {"Adjust_ClusterBelowOne", 1, {"1", "1", "--cluster-size", "0", "--icc", "0.1"}, 2, {}, "at least 1"},
+    {"Adjust_ClusterWithoutIcc", 1, {"1", "1", "--cluster-size", "10"}, 2, {}, "go together"},
+    {"Adjust_IccWithoutCluster", 1, {"1", "1", "--icc", "0.1"}, 2, {}, "go together"},
+    {"Adjust_DeffAndCluster", 1, {"1", "1", "--deff", "2", "--cluster-size", "10", "--icc", "0.1"}, 2, {},
+     "either --deff or --cluster-size"},
+    {"Adjust_NonresponseOne", 1, {"1", "1", "--nonresponse", "1"}, 2, {}, "below 1"},
+    {"Adjust_NonresponseNegative", 1, {"1", "1", "--nonresponse", "-0.2"}, 2, {}, "at least 0"},
+    {"Adjust_NonresponseMissing", 1, {"1", "1", "--nonresponse"}, 2, {}, "--nonresponse needs a value"},
+    {"Adjust_Plain", 1, {"1", "1", "proportion1=0.3", "precision1=0.05", "--deff", "1.5", "--nonresponse", "0.2"}, 0,
+     {"sampleSize1=326", "adjusted.designEffect=1.5", "adjusted.nonresponse=0.2", "adjusted.factor=1.875",
+      "adjusted.sampleSize1=612"},
+     ""},
+    {"Adjust_ClusterJson", 1, {"1", "3", "--cluster-size", "20", "--icc", "0.05", "--json"}, 0,
+     {"\"adjusted\": {\"designEffect\": 1.95, \"nonresponse\": 0, \"factor\": 1.95, \"results\": "
+      "{\"firstSampleSize3\": 4688, \"secondSampleSize3\": 4688}}}"},
+     ""},
+    {"Adjust_StoppedHasNoCount", 1, {"1", "1", "precision1=0.9", "--deff", "2"}, 1, {"adjusted.sampleSize1="}, ""},
+
     // Help and field lists.
     {"Help", 0, {"--help"}, 0, {"Usage: dornavo-calc PAGE GROUP [NAME=TEXT ...] [--lang fr|es|en|N] [--json]"}, ""},
     {"Fields_Plain", 7, {"intervals", "--fields"}, 0,
@@ -357,6 +312,81 @@ TEST(CliProgram, PlainOutputIsWarningsThenEveryFieldInBindingOrder)
     EXPECT_EQ(outcome.err, "");
 }
 
+TEST(CliScenario, CsvIsOneRecordPerPointWithStoppedPointsKept)
+{
+    const Outcome outcome =
+        RunProgram({"1", "1", "proportion1=0.3", "--vary", "precision1=0.3:0.6:0.1", "--nonresponse", "0.5"});
+    EXPECT_EQ(outcome.status, 1) << "some points were stopped";
+    EXPECT_EQ(outcome.out,
+              "precision1,sampleSize1,adjusted.sampleSize1,status,message\r\n"
+              "0.3,13,26,computed,\r\n"
+              "0.4,9,18,computed,\r\n"
+              "0.5,9,18,computed,\r\n"
+              "0.6,,,stopped,Veuillez choisir une précision entre 0 et 0.5 !\r\n");
+    EXPECT_EQ(outcome.err, "");
+
+    // Two inputs: their grid, the first slowest; every point computed is 0.
+    const Outcome grid =
+        RunProgram({"2", "3", "--vary", "stdDev3=1,2", "--vary", "errorRisk3=0.05,0.01"});
+    EXPECT_EQ(grid.status, 0);
+    EXPECT_EQ(grid.out,
+              "stdDev3,errorRisk3,sampleSize3,status,message\r\n"
+              "1,0.05,769,computed,\r\n"
+              "1,0.01,1327,computed,\r\n"
+              "2,0.05,3074,computed,\r\n"
+              "2,0.01,5308,computed,\r\n");
+}
+
+TEST(CliScenario, CsvQuotesFieldsAsRfc4180Says)
+{
+    // A value holding a quote, as typed: it is no number, so its point stops.
+    const Outcome quoted = RunProgram({"5", "1", "--vary", "relativePrecision1=0.5\"x"});
+    EXPECT_EQ(quoted.out,
+              "relativePrecision1,sampleSize1,status,message\r\n"
+              "\"0.5\"\"x\",,stopped,Enter a number.\r\n");
+    const Outcome stopped = RunProgram({"7", "1", "--vary", "sampleSize=0"});
+    EXPECT_EQ(stopped.out,
+              "sampleSize,result1,status,message\r\n"
+              "0,,stopped,Erreur : effectif insuffisant.\r\n");
+}
+
+TEST(CliScenario, JsonIsAnArrayOfOutcomes)
+{
+    const Outcome outcome = RunProgram({"1", "1", "--vary", "precision1=0.05,0.6", "--deff", "2", "--json"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out.rfind("[\n{\"vary\": {\"precision1\": \"0.05\"}, \"ok\": true, \"status\": \"computed\", "
+                                "\"message\": \"\", \"warnings\": [], \"inputs\": {\"proportion1\": \"0.5\", "
+                                "\"precision1\": \"0.05\", \"errorRisk1\": \"0.05\", \"populationSize\": \"0\"}, "
+                                "\"results\": {\"sampleSize1\": \"",
+                                0),
+              0u)
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("\n{\"vary\": {\"precision1\": \"0.6\"}, \"ok\": false, \"status\": \"stopped\", "
+                               "\"message\": \"Veuillez choisir une précision entre 0 et 0.5 !\""),
+              std::string::npos);
+    EXPECT_NE(outcome.out.find("\"results\": {\"sampleSize1\": null}}}\n]\n"), std::string::npos) << outcome.out;
+}
+
+TEST(CliSolve, PrintsTheValueAndTheCalculationThere)
+{
+    const Outcome outcome = RunProgram({"1", "2", "--solve", "power2", "--target", "sampleSize2=150"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out.rfind("solved: power2=0.92616", 0), 0u) << outcome.out;
+    EXPECT_TRUE(HasLine(outcome.out, "sampleSize2=150")) << outcome.out;
+
+    const Outcome adjusted = RunProgram({"1", "1", "proportion1=0.3", "--cluster-size", "20", "--icc", "0.05",
+                                         "--nonresponse", "0.1", "--solve", "precision1", "--target",
+                                         "adjusted.sampleSize1=1000", "--json"});
+    EXPECT_EQ(adjusted.status, 0) << adjusted.err;
+    EXPECT_EQ(adjusted.out.rfind("{\"solve\": {\"input\": \"precision1\", \"result\": \"adjusted.sampleSize1\", "
+                                 "\"target\": 1000, \"status\": \"solved\", \"message\": \"\", \"value\": \"0.04194",
+                                 0),
+              0u)
+        << adjusted.out;
+    EXPECT_NE(adjusted.out.find("\"resultAtValue\": 999,"), std::string::npos);
+    EXPECT_NE(adjusted.out.find("\"results\": {\"sampleSize1\": 999}}}}\n"), std::string::npos) << adjusted.out;
+}
+
 TEST(CliProgram, JsonEscapesTheTextsAUserTyped)
 {
     if (!PageIsBuilt(7)) {
@@ -389,14 +419,14 @@ TEST(CliProgram, DecimalPointIsAPointUnderAFrenchLocale)
 
 // --- Every page this build holds --------------------------------------------------
 
-TEST(CliPages, EveryGroupOfEveryBuiltPageRunsWithItsDefaults)
+TEST(CliPages, EveryGroupOfEveryPageRunsWithItsDefaults)
 {
     for (const dornavo::pages::PageEntry& entry : dornavo::pages::CalculatorPages()) {
-        const dornavo::cli::KnownPage* known = dornavo::cli::FindKnownPage(entry.number);
-        ASSERT_NE(known, nullptr) << entry.name;
         const Outcome fields = RunProgram({entry.name, "--fields", "--json"});
         EXPECT_EQ(fields.status, 0) << entry.name << fields.err;
-        for (std::size_t group = 1; group <= known->groups.size(); ++group) {
+        const std::size_t groups = entry.create()->Groups().size();
+        ASSERT_GE(groups, 1u) << entry.name;
+        for (std::size_t group = 1; group <= groups; ++group) {
             SCOPED_TRACE(std::string(entry.name) + " group " + std::to_string(group));
             const Outcome byNumber = RunProgram({std::to_string(entry.number), std::to_string(group), "--json"});
             ASSERT_TRUE(byNumber.status == 0 || byNumber.status == 1) << byNumber.err;
@@ -406,21 +436,6 @@ TEST(CliPages, EveryGroupOfEveryBuiltPageRunsWithItsDefaults)
             const Outcome byName = RunProgram({entry.name, std::to_string(group), "--json"});
             EXPECT_EQ(byName.status, byNumber.status);
             EXPECT_EQ(byName.out, byNumber.out);
-        }
-    }
-}
-
-TEST(CliPages, PagesNotBuiltYetAreNamedAsSuch)
-{
-    for (const dornavo::cli::KnownPage& known : dornavo::cli::KnownPages()) {
-        if (PageIsBuilt(known.number)) {
-            continue;
-        }
-        for (const std::string& page : {std::to_string(known.number), std::string(known.name)}) {
-            const Outcome outcome = RunProgram({page, "1"});
-            EXPECT_EQ(outcome.status, 2) << page;
-            EXPECT_EQ(outcome.out, "");
-            EXPECT_NE(outcome.err.find("is not available yet"), std::string::npos) << outcome.err;
         }
     }
 }

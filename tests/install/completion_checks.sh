@@ -76,4 +76,8 @@ expect_only 'dornavo-calc --j' --json
 expect_only 'dornavo-calc proportion 1 --lang ' fr es en
 expect_only 'dornavo-calc proportion 1 --lang=e' es en
 expect_only 'dornavo-calc nosuchpage 1 ' 
+expect_only 'dornavo-calc proportion 1 --solve power' power2 power4
+expect_only 'dornavo-calc proportion 1 --vary precision' precision1= precision3=
+expect_only 'dornavo-calc proportion 1 --deff ' 
+expect 'dornavo-calc proportion 1 --non' --nonresponse
 exit $status

@@ -30,6 +30,22 @@ bool CalculatorPage::RunCommand(int controlId) const
     return false;
 }
 
+const std::vector<PageGroup>& CalculatorPage::Groups() const
+{
+    static const std::vector<PageGroup> none;
+    return none;
+}
+
+const PageGroup* CalculatorPage::FindGroup(int number) const
+{
+    for (const PageGroup& group : Groups()) {
+        if (group.number == number) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
 void CalculatorPage::Show()
 {
     View().WriteAllFields();

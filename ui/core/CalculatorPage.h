@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/core/FieldBinding.h"
+#include "ui/core/PageGroup.h"
 #include "ui/core/PageView.h"
 
 namespace dornavo::ui {
@@ -36,6 +37,11 @@ public:
     const ControlSpec* FindControl(int id) const;
     // Runs the handler of a control's click; false when the control has none.
     bool RunCommand(int controlId) const;
+    // The page's numbered groups, group 1 first; none for a page that
+    // declares none.
+    virtual const std::vector<PageGroup>& Groups() const;
+    // The group of a number; nullptr when there is none.
+    const PageGroup* FindGroup(int number) const;
 
     void AttachView(PageView& view) { m_view = &view; }
     bool HasView() const { return m_view != nullptr; }

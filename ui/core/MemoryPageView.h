@@ -56,6 +56,12 @@ public:
     // before and after an action.
     std::vector<std::string> Snapshot() const;
 
+    // Every control's state, and putting it back: the calculation layer saves
+    // the screen after the settings it shares between calculations and
+    // restores it before each of them.
+    const std::map<int, ControlState>& ControlStates() const { return m_controls; }
+    void RestoreControlStates(const std::map<int, ControlState>& states) { m_controls = states; }
+
     const std::vector<std::string>& Warnings() const { return m_warnings; }
     void ClearWarnings() { m_warnings.clear(); }
     const std::string& OkCaption() const { return m_okCaption; }
