@@ -1,8 +1,10 @@
 #include "app/CalculatorSheet.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,8 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         scroll->setWidget(form);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        // The scroll area is no stop of the Tab key: the form's fields are.
+        scroll->setFocusPolicy(Qt::NoFocus);
         m_tabs->addTab(scroll, QString::fromStdString(page->Caption()));
     }
 
@@ -65,12 +69,13 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
-    // Open large enough for the largest page, within the screen; the pages
-    // scroll when the user makes the sheet smaller.
+    // Open large enough for the largest page, within the screen's available
+    // area, frame included; the pages scroll when the sheet is smaller.
     const QSize chrome(48, m_tabs->tabBar()->sizeHint().height() + m_confirm->sizeHint().height() + 64);
     QSize size = largestForm + chrome;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size());
+        // Placed on showing, centred by the dialog, clamped to the screen.
+        size = size.boundedTo(screen->availableGeometry().size().shrunkBy(FrameMargins()));
     }
     resize(size);
 
@@ -83,14 +88,89 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CalculatorSheet::OnTabChanged);
 }
 
+QMargins CalculatorSheet::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    if (!margins.isNull()) {
+        return margins;
+    }
+    // Not framed yet (or never, without a window manager): room for the
+    // usual title bar and borders.
+    return QMargins(10, 40, 10, 10);
+}
+
+void CalculatorSheet::FitWithin(const QRect& available, const QMargins& frame)
+{
+    resize(size().boundedTo(available.size().shrunkBy(frame)));
+    QRect outer(frameGeometry().topLeft(), size().grownBy(frame));
+    if (outer.right() > available.right()) {
+        outer.moveRight(available.right());
+    }
+    if (outer.bottom() > available.bottom()) {
+        outer.moveBottom(available.bottom());
+    }
+    if (outer.left() < available.left()) {
+        outer.moveLeft(available.left());
+    }
+    if (outer.top() < available.top()) {
+        outer.moveTop(available.top());
+    }
+    if (outer.topLeft() != frameGeometry().topLeft()) {
+        move(outer.topLeft());
+    }
+}
+
 void CalculatorSheet::showEvent(QShowEvent* event)
 {
     if (m_sheet.ActiveIndex() < 0 && m_sheet.PageCount() > 0) {
         QSignalBlocker block(m_tabs);
         m_tabs->setCurrentIndex(0);
         m_sheet.Open();
+        FocusFirstField();
     }
     QDialog::showEvent(event);
+}
+
+void CalculatorSheet::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // Once the window system has put its frame around the sheet, the frame
+    // too must fit the screen.
+    if (!m_fittedToFrame && isVisible() && frameGeometry() != geometry()) {
+        m_fittedToFrame = true;
+        if (const QScreen* shown = screen()) {
+            FitWithin(shown->availableGeometry(), FrameMargins());
+        }
+    }
+}
+
+void CalculatorSheet::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Enter runs the focused field's group and never closes the sheet.
+        if (m_sheet.ActiveIndex() >= 0) {
+            if (QAbstractButton* button = View(m_sheet.ActiveIndex())->EnterButton(focusWidget())) {
+                button->click();
+            }
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CalculatorSheet::FocusFirstField()
+{
+    if (m_sheet.ActiveIndex() < 0) {
+        return;
+    }
+    if (QWidget* field = View(m_sheet.ActiveIndex())->FirstField()) {
+        field->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void CalculatorSheet::OnTabChanged(int index)
@@ -103,7 +183,9 @@ void CalculatorSheet::OnTabChanged(int index)
         QSignalBlocker block(m_tabs);
         m_tabs->setCurrentIndex(m_sheet.ActiveIndex());
         RefocusFailedControl();
+        return;
     }
+    FocusFirstField();
 }
 
 void CalculatorSheet::RefocusFailedControl()

@@ -73,13 +73,21 @@ private slots:
                 auto* edit = qobject_cast<QLineEdit*>(widget);
                 QVERIFY2(edit != nullptr, what);
                 QCOMPARE(edit->isReadOnly(), declared.readOnly);
+                // A read-only field looks read-only: no input background
+                // (and, read-only, no caret), yet it can be selected.
+                const QPalette& palette = edit->palette();
+                QCOMPARE(palette.color(QPalette::Base) == palette.color(QPalette::Window), declared.readOnly);
+                QVERIFY(edit->focusPolicy() & Qt::TabFocus);
                 QCOMPARE(edit->validator() != nullptr, declared.digitsOnly);
                 break;
             }
             case ui::ControlType::ComboBox: {
                 auto* combo = qobject_cast<QComboBox*>(widget);
                 QVERIFY2(combo != nullptr, what);
-                QVERIFY(combo->isEditable());
+                // A drop-down list with no edit portion: what it shows is an
+                // item, the one the page uses.
+                QVERIFY(!combo->isEditable());
+                QVERIFY(combo->lineEdit() == nullptr);
                 QStringList items;
                 for (const std::string& item : declared.items) {
                     items << QString::fromStdString(item);
