@@ -49,6 +49,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         // The scroll area is no stop of the Tab key: the form's fields are.
         scroll->setFocusPolicy(Qt::NoFocus);
         m_tabs->addTab(scroll, QString::fromStdString(page->Caption()));
+        m_views.back()->PutHelpLastInTabOrder();
     }
 
     // No button is the default: Enter in a field must not close the sheet.
@@ -68,6 +69,16 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
+
+    // Tab from a page's last control reaches the sheet's buttons in their
+    // order on screen, then the tab bar, then the page again.
+    QWidget* last = previousInFocusChain();
+    while (last == m_about || last == m_confirm || last == m_cancel || last->focusPolicy() == Qt::NoFocus) {
+        last = last->previousInFocusChain();
+    }
+    setTabOrder(last, m_about);
+    setTabOrder(m_about, m_confirm);
+    setTabOrder(m_confirm, m_cancel);
 
     // Open large enough for the largest page, within the screen's available
     // area, frame included; the pages scroll when the sheet is smaller.

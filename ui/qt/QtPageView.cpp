@@ -153,6 +153,24 @@ QWidget* QtPageView::FirstField() const
     return first;
 }
 
+void QtPageView::PutHelpLastInTabOrder()
+{
+    QWidget* help = Control(ui::kHelpButtonId);
+    if (help == nullptr) {
+        return;
+    }
+    QWidget* last = nullptr;
+    for (QWidget* widget = m_form->nextInFocusChain(); m_form->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if (widget != help && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            last = widget;
+        }
+    }
+    if (last != nullptr) {
+        QWidget::setTabOrder(last, help);
+    }
+}
+
 QAbstractButton* QtPageView::EnterButton(QWidget* focused) const
 {
     if (focused == nullptr || !m_form->isAncestorOf(focused)) {

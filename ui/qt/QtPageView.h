@@ -46,6 +46,11 @@ public:
     // one outside any group; nullptr when Enter presses nothing. A focused
     // push button of the page is pressed itself.
     QAbstractButton* EnterButton(QWidget* focused) const;
+    // Once the form is in its window: the help button ends the page's Tab
+    // order. (In the form alone the order is a ring, where a help button
+    // created first already "follows" the last field, so the form's own tab
+    // order cannot move it there.)
+    void PutHelpLastInTabOrder();
 
 protected:
     std::string ControlText(int id) const override;
