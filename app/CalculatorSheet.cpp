@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -97,6 +98,17 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         about.exec();
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, &CalculatorSheet::OnTabChanged);
+
+    // Ctrl+Tab and Ctrl+Shift+Tab change pages wherever the focus is, a
+    // list box included (which would take the keys for itself).
+    const auto step = [this](int by) {
+        const int count = m_tabs->count();
+        if (count > 1) {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + by + count) % count);
+        }
+    };
+    connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this, [step] { step(1); });
+    connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 
 QMargins CalculatorSheet::FrameMargins() const

@@ -397,6 +397,14 @@ private slots:
         QTest::keyClick(s.sheet->focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(s.sheet->Tabs()->currentIndex(), s.IndexOfPage(1));
         QCOMPARE(s.sheet->focusWidget(), guitest::FindControl(first, 1517));
+
+        // From a list box too, which takes other keys for itself.
+        QWidget* caseControl = s.Open(3);
+        auto* list = ControlOf<QComboBox>(caseControl, 2002);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(s.sheet->Tabs()->currentIndex(), s.IndexOfPage(4));
+        QCOMPARE(list->currentIndex(), 0);
     }
 };
 
