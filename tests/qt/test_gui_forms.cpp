@@ -8,8 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -78,6 +80,10 @@ private slots:
                 const QPalette& palette = edit->palette();
                 QCOMPARE(palette.color(QPalette::Base) == palette.color(QPalette::Window), declared.readOnly);
                 QVERIFY(edit->focusPolicy() & Qt::TabFocus);
+                // Every input says what it expects, its range and an example.
+                if (!declared.readOnly) {
+                    QVERIFY2(edit->toolTip().contains(QRegularExpression(QStringLiteral("\\d"))), what);
+                }
                 QCOMPARE(edit->validator() != nullptr, declared.digitsOnly);
                 break;
             }
@@ -88,6 +94,7 @@ private slots:
                 // item, the one the page uses.
                 QVERIFY(!combo->isEditable());
                 QVERIFY(combo->lineEdit() == nullptr);
+                QVERIFY2(!combo->toolTip().isEmpty(), what);
                 QStringList items;
                 for (const std::string& item : declared.items) {
                     items << QString::fromStdString(item);
