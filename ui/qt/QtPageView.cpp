@@ -137,9 +137,10 @@ bool QtPageView::IsCalculateButton(const QWidget* widget) const
 QWidget* QtPageView::FirstField() const
 {
     QWidget* first = nullptr;
-    for (QWidget* widget = m_form->nextInFocusChain(); widget != m_form; widget = widget->nextInFocusChain()) {
-        if (!m_form->isAncestorOf(widget) || (widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isEnabled() ||
-            !widget->isVisibleTo(m_form)) {
+    // The form's controls follow the form in the focus chain.
+    for (QWidget* widget = m_form->nextInFocusChain(); m_form->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isEnabled() || !widget->isVisibleTo(m_form)) {
             continue;
         }
         auto* edit = qobject_cast<QLineEdit*>(widget);
