@@ -1,13 +1,16 @@
 #include "app/CalculatorSheet.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,7 +47,10 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         scroll->setWidget(form);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        // The scroll area is no stop of the Tab key: the form's fields are.
+        scroll->setFocusPolicy(Qt::NoFocus);
         m_tabs->addTab(scroll, QString::fromStdString(page->Caption()));
+        m_views.back()->PutHelpLastInTabOrder();
     }
 
     // No button is the default: Enter in a field must not close the sheet.
@@ -65,12 +71,23 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
-    // Open large enough for the largest page, within the screen; the pages
-    // scroll when the user makes the sheet smaller.
+    // Tab from a page's last control reaches the sheet's buttons in their
+    // order on screen, then the tab bar, then the page again.
+    QWidget* last = previousInFocusChain();
+    while (last == m_about || last == m_confirm || last == m_cancel || last->focusPolicy() == Qt::NoFocus) {
+        last = last->previousInFocusChain();
+    }
+    setTabOrder(last, m_about);
+    setTabOrder(m_about, m_confirm);
+    setTabOrder(m_confirm, m_cancel);
+
+    // Open large enough for the largest page, within the screen's available
+    // area, frame included; the pages scroll when the sheet is smaller.
     const QSize chrome(48, m_tabs->tabBar()->sizeHint().height() + m_confirm->sizeHint().height() + 64);
     QSize size = largestForm + chrome;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableGeometry().size());
+        // Placed on showing, centred by the dialog, clamped to the screen.
+        size = size.boundedTo(screen->availableGeometry().size().shrunkBy(FrameMargins()));
     }
     resize(size);
 
@@ -81,6 +98,52 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         about.exec();
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, &CalculatorSheet::OnTabChanged);
+
+    // Ctrl+Tab and Ctrl+Shift+Tab change pages wherever the focus is, a
+    // list box included (which would take the keys for itself).
+    const auto step = [this](int by) {
+        const int count = m_tabs->count();
+        if (count > 1) {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + by + count) % count);
+        }
+    };
+    connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this, [step] { step(1); });
+    connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this, [step] { step(-1); });
+}
+
+QMargins CalculatorSheet::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    if (!margins.isNull()) {
+        return margins;
+    }
+    // Not framed yet (or never, without a window manager): room for the
+    // usual title bar and borders.
+    return QMargins(10, 40, 10, 10);
+}
+
+void CalculatorSheet::FitWithin(const QRect& available, const QMargins& frame)
+{
+    resize(size().boundedTo(available.size().shrunkBy(frame)));
+    QRect outer(frameGeometry().topLeft(), size().grownBy(frame));
+    if (outer.right() > available.right()) {
+        outer.moveRight(available.right());
+    }
+    if (outer.bottom() > available.bottom()) {
+        outer.moveBottom(available.bottom());
+    }
+    if (outer.left() < available.left()) {
+        outer.moveLeft(available.left());
+    }
+    if (outer.top() < available.top()) {
+        outer.moveTop(available.top());
+    }
+    if (outer.topLeft() != frameGeometry().topLeft()) {
+        move(outer.topLeft());
+    }
 }
 
 void CalculatorSheet::showEvent(QShowEvent* event)
@@ -89,8 +152,48 @@ void CalculatorSheet::showEvent(QShowEvent* event)
         QSignalBlocker block(m_tabs);
         m_tabs->setCurrentIndex(0);
         m_sheet.Open();
+        FocusFirstField();
     }
     QDialog::showEvent(event);
+}
+
+void CalculatorSheet::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // Once the window system has put its frame around the sheet, the frame
+    // too must fit the screen.
+    if (!m_fittedToFrame && isVisible() && frameGeometry() != geometry()) {
+        m_fittedToFrame = true;
+        if (const QScreen* shown = screen()) {
+            FitWithin(shown->availableGeometry(), FrameMargins());
+        }
+    }
+}
+
+void CalculatorSheet::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Enter runs the focused field's group and never closes the sheet.
+        if (m_sheet.ActiveIndex() >= 0) {
+            if (QAbstractButton* button = View(m_sheet.ActiveIndex())->EnterButton(focusWidget())) {
+                button->click();
+            }
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CalculatorSheet::FocusFirstField()
+{
+    if (m_sheet.ActiveIndex() < 0) {
+        return;
+    }
+    if (QWidget* field = View(m_sheet.ActiveIndex())->FirstField()) {
+        field->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void CalculatorSheet::OnTabChanged(int index)
@@ -103,7 +206,9 @@ void CalculatorSheet::OnTabChanged(int index)
         QSignalBlocker block(m_tabs);
         m_tabs->setCurrentIndex(m_sheet.ActiveIndex());
         RefocusFailedControl();
+        return;
     }
+    FocusFirstField();
 }
 
 void CalculatorSheet::RefocusFailedControl()

@@ -31,12 +31,23 @@ public:
 
     void accept() override;
 
+    // Shrinks the sheet and moves it so that, with a window frame of the
+    // given margins, it lies within an area of the screen.
+    void FitWithin(const QRect& available, const QMargins& frame);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnTabChanged(int index);
     void RefocusFailedControl();
+    void FocusFirstField();
+    // The window frame's margins, once the window system has framed the
+    // sheet; until then a generous guess.
+    QMargins FrameMargins() const;
+    bool m_fittedToFrame = false;
 
     ui::PageSheet m_sheet;
     std::vector<qt::QtPageView*> m_views;

@@ -13,9 +13,12 @@ namespace {
 QWidget* Embed(QDialog& dialog, const QString& formName)
 {
     QWidget* form = qt::LoadForm(formName, &dialog);
+    // The dialog's margins are the platform style's; the form adds none.
     auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
     if (form != nullptr) {
+        if (form->layout() != nullptr) {
+            form->layout()->setContentsMargins(0, 0, 0, 0);
+        }
         layout->addWidget(form);
         dialog.setWindowTitle(form->windowTitle());
     }

@@ -8,8 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -73,13 +75,26 @@ private slots:
                 auto* edit = qobject_cast<QLineEdit*>(widget);
                 QVERIFY2(edit != nullptr, what);
                 QCOMPARE(edit->isReadOnly(), declared.readOnly);
+                // A read-only field looks read-only: no input background
+                // (and, read-only, no caret), yet it can be selected.
+                const QPalette& palette = edit->palette();
+                QCOMPARE(palette.color(QPalette::Base) == palette.color(QPalette::Window), declared.readOnly);
+                QVERIFY(edit->focusPolicy() & Qt::TabFocus);
+                // Every input says what it expects, its range and an example.
+                if (!declared.readOnly) {
+                    QVERIFY2(edit->toolTip().contains(QRegularExpression(QStringLiteral("\\d"))), what);
+                }
                 QCOMPARE(edit->validator() != nullptr, declared.digitsOnly);
                 break;
             }
             case ui::ControlType::ComboBox: {
                 auto* combo = qobject_cast<QComboBox*>(widget);
                 QVERIFY2(combo != nullptr, what);
-                QVERIFY(combo->isEditable());
+                // A drop-down list with no edit portion: what it shows is an
+                // item, the one the page uses.
+                QVERIFY(!combo->isEditable());
+                QVERIFY(combo->lineEdit() == nullptr);
+                QVERIFY2(!combo->toolTip().isEmpty(), what);
                 QStringList items;
                 for (const std::string& item : declared.items) {
                     items << QString::fromStdString(item);

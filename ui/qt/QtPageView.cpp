@@ -1,10 +1,16 @@
 #include "ui/qt/QtPageView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -14,6 +20,21 @@
 #include "ui/qt/WarningBox.h"
 
 namespace dornavo::qt {
+namespace {
+
+// A field that the user reads but does not edit shows the platform's
+// read-only look: the window's background instead of the input one (a
+// read-only field draws no caret), still selectable and copyable.
+void ShowAsReadOnly(QLineEdit* edit)
+{
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Base, palette.brush(group, QPalette::Window));
+    }
+    edit->setPalette(palette);
+}
+
+} // namespace
 
 QtPageView::QtPageView(ui::CalculatorPage& page, QWidget* form, std::function<void(const QString&)> setOkCaption)
     : QObject(form), BoundPageView(page.Bindings()), m_page(page), m_form(form),
@@ -45,9 +66,13 @@ void QtPageView::Prepare()
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
             }
             edit->setReadOnly(declared.readOnly);
+            if (declared.readOnly) {
+                ShowAsReadOnly(edit);
+            }
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
+            // A drop-down list with no edit portion: what it shows is an
+            // item, the one the page computes with.
+            combo->setEditable(false);
             combo->clear();
             for (const std::string& item : declared.items) {
                 combo->addItem(QString::fromStdString(item));
@@ -55,6 +80,20 @@ void QtPageView::Prepare()
             combo->setCurrentIndex(-1);
         }
         widget->setEnabled(declared.initiallyEnabled);
+    }
+
+    // No button of a page is a default one: Enter presses the "Calculer" of
+    // the focused field's group (the sheet asks EnterButton), never the first
+    // button of the page.
+    for (QPushButton* button : m_form->findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    // The help button is as narrow as its "?", square rather than as wide as
+    // a captioned button.
+    if (auto* help = qobject_cast<QPushButton*>(Control(ui::kHelpButtonId))) {
+        const int side = help->sizeHint().height();
+        help->setFixedWidth(std::max(side, help->fontMetrics().horizontalAdvance(help->text()) + side / 2));
     }
 
     // Each radio group is exclusive on its own, whatever widget holds it.
@@ -80,6 +119,82 @@ void QtPageView::Prepare()
             connect(button, &QAbstractButton::clicked, this, [this, id] { m_page.RunCommand(id); });
         }
     }
+}
+
+bool QtPageView::IsCalculateButton(const QWidget* widget) const
+{
+    if (qobject_cast<const QPushButton*>(widget) == nullptr) {
+        return false;
+    }
+    for (const ui::PageCommand& command : m_page.Commands()) {
+        if (command.controlId != ui::kHelpButtonId && Control(command.controlId) == widget) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QWidget* QtPageView::FirstField() const
+{
+    QWidget* first = nullptr;
+    // The form's controls follow the form in the focus chain.
+    for (QWidget* widget = m_form->nextInFocusChain(); m_form->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isEnabled() || !widget->isVisibleTo(m_form)) {
+            continue;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if ((edit != nullptr && !edit->isReadOnly()) || qobject_cast<QComboBox*>(widget) != nullptr) {
+            return widget;
+        }
+        if (first == nullptr) {
+            first = widget;
+        }
+    }
+    return first;
+}
+
+void QtPageView::PutHelpLastInTabOrder()
+{
+    QWidget* help = Control(ui::kHelpButtonId);
+    if (help == nullptr) {
+        return;
+    }
+    QWidget* last = nullptr;
+    for (QWidget* widget = m_form->nextInFocusChain(); m_form->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if (widget != help && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            last = widget;
+        }
+    }
+    if (last != nullptr) {
+        QWidget::setTabOrder(last, help);
+    }
+}
+
+QAbstractButton* QtPageView::EnterButton(QWidget* focused) const
+{
+    if (focused == nullptr || !m_form->isAncestorOf(focused)) {
+        return nullptr;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focused)) {
+        return button;
+    }
+    const QGroupBox* group = nullptr;
+    for (QWidget* parent = focused->parentWidget(); parent != nullptr && parent != m_form;
+         parent = parent->parentWidget()) {
+        if ((group = qobject_cast<QGroupBox*>(parent)) != nullptr) {
+            break;
+        }
+    }
+    std::vector<QAbstractButton*> candidates;
+    for (const auto& [id, widget] : m_controls) {
+        if (IsCalculateButton(widget) && (group == nullptr || group->isAncestorOf(widget))) {
+            candidates.push_back(qobject_cast<QAbstractButton*>(widget));
+        }
+    }
+    // In a group, its own button; outside the groups, the page's only one.
+    return candidates.size() == 1 ? candidates.front() : nullptr;
 }
 
 QWidget* QtPageView::Control(int id) const
@@ -143,6 +258,8 @@ void QtPageView::SetControlText(int id, const std::string& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
         edit->setText(QString::fromStdString(text));
+        // Show the beginning of what was written, not its tail.
+        edit->setCursorPosition(0);
     }
 }
 

@@ -38,6 +38,20 @@ public:
     // The control that the last failed read focused, 0 if none.
     int LastFailedControl() const { return m_lastFailed; }
 
+    // The first control of the page that the Tab key reaches, an input where
+    // the page has one; nullptr when nothing can take the focus.
+    QWidget* FirstField() const;
+    // The "Calculer" that Enter presses when the focus is on a widget of the
+    // page: the one of the group box holding the widget, or the page's only
+    // one outside any group; nullptr when Enter presses nothing. A focused
+    // push button of the page is pressed itself.
+    QAbstractButton* EnterButton(QWidget* focused) const;
+    // Once the form is in its window: the help button ends the page's Tab
+    // order. (In the form alone the order is a ring, where a help button
+    // created first already "follows" the last field, so the form's own tab
+    // order cannot move it there.)
+    void PutHelpLastInTabOrder();
+
 protected:
     std::string ControlText(int id) const override;
     void SetControlText(int id, const std::string& text) override;
@@ -47,6 +61,7 @@ protected:
 
 private:
     void Prepare();
+    bool IsCalculateButton(const QWidget* widget) const;
     void SetButtonChecked(QAbstractButton* button, bool checked);
 
     ui::CalculatorPage& m_page;
