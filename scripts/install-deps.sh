@@ -11,7 +11,7 @@ packages=(
   locales
 )
 if [ "${DORNAVO_WITH_BENCHMARKS:-0}" = 1 ]; then
-  packages+=(libbenchmark-dev)
+  packages+=(libbenchmark-dev xvfb xdotool)
 fi
 
 missing=()
