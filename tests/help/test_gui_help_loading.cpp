@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -114,6 +115,10 @@ private slots:
         QVERIFY(!Maps(QStringLiteral("libQt6Quick")));
         QVERIFY(!Maps(QStringLiteral("dornavo_help_viewer")));
         QVERIFY(!help::IsHelpViewerLoaded());
+        // A program of the build tree takes the viewer built beside it.
+        const QStringList locations = help::HelpViewerLocations();
+        QCOMPARE(locations.size(), 1);
+        QVERIFY2(QFileInfo(locations.front()).isFile(), qPrintable(locations.front()));
 
         // The first "?" loads the viewer; its view shows the document.
         QWidget* form = s.Open(3);
