@@ -2,13 +2,11 @@
 #include <QApplication>
 
 #include "app/RunCalculatorSheet.h"
-#include "help/WebEngineSetup.h"
 
 int main(int argc, char** argv)
 {
-    // Before the application object: the help view's needs, and its sandbox
-    // switched off when running as root.
-    dornavo::help::PrepareWebEngine();
+    // Nothing of the web engine is prepared here: the help viewer meets its
+    // own needs when the first help request loads it.
     QApplication application(argc, argv);
     dornavo::app::RegisterApplicationIdentity();
     dornavo::app::RunCalculatorSheet();

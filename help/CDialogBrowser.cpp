@@ -1,13 +1,12 @@
 #include "help/CDialogBrowser.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
+#include "help/HelpViewer.h"
 #include "help/Mhtml.h"
 
 namespace dornavo::help {
@@ -20,11 +19,6 @@ void DestroyHelpWindow()
 }
 
 namespace {
-
-QUrl WithoutFragment(const QUrl& url)
-{
-    return url.adjusted(QUrl::RemoveFragment);
-}
 
 // The address that the document's HTML part gives itself: anchors inside the
 // document resolve against it.
@@ -43,59 +37,6 @@ QUrl DocumentLocation(const QString& path)
 }
 
 } // namespace
-
-bool IsHelpNavigationAllowed(const QUrl& target, const QUrl& documentFile)
-{
-    return documentFile.isValid() && !documentFile.isEmpty() && WithoutFragment(target) == WithoutFragment(documentFile);
-}
-
-QUrl AnchorInDocument(const QUrl& target, const QUrl& documentFile, const QUrl& documentLocation)
-{
-    if (!target.hasFragment() || documentLocation.isEmpty() || documentFile.isEmpty() ||
-        WithoutFragment(target) != WithoutFragment(documentLocation)) {
-        return {};
-    }
-    QUrl inside = documentFile;
-    inside.setFragment(target.fragment());
-    return inside;
-}
-
-HelpPage::HelpPage(QObject* parent) : QWebEnginePage(parent)
-{
-    QWebEngineSettings* s = settings();
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-}
-
-void HelpPage::SetDocument(const QUrl& file, const QUrl& location)
-{
-    m_file = file;
-    m_location = location;
-}
-
-bool HelpPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
-{
-    if (IsHelpNavigationAllowed(url, m_file)) {
-        return true;
-    }
-    // The document's own anchors resolve against the address its HTML part
-    // gives itself; they are followed within the file instead.
-    const QUrl anchor = AnchorInDocument(url, m_file, m_location);
-    if (!anchor.isEmpty()) {
-        QMetaObject::invokeMethod(this, [this, anchor] { load(anchor); }, Qt::QueuedConnection);
-        return false;
-    }
-    const QString scheme = url.scheme();
-    if (isMainFrame && type == NavigationTypeLinkClicked &&
-        (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))) {
-        QDesktopServices::openUrl(url);
-    }
-    return false;
-}
 
 HelpWindow::HelpWindow(CDialogBrowser& owner, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_notice(new QLabel(this)), m_message(new QLabel(this))
@@ -149,11 +90,15 @@ bool CDialogBrowser::ShowHelpDocument(const QString& path, QWidget* owner, const
     if (!CreateWindowIfNeeded(owner)) {
         return false;
     }
+    QString error;
+    HelpViewer* viewer = LoadHelpViewer(&error);
+    if (viewer == nullptr) {
+        qWarning("the help viewer could not be loaded (%s)", qPrintable(error));
+        return false;
+    }
     if (m_pBrowser == nullptr) {
-        auto* view = new QWebEngineView(m_window);
+        QWidget* view = viewer->CreateView(m_window);
         view->setObjectName(QStringLiteral("helpBrowser"));
-        view->setPage(new HelpPage(view));
-        view->setContextMenuPolicy(Qt::NoContextMenu);
         m_window->layout()->addWidget(view);
         static_cast<QVBoxLayout*>(m_window->layout())->setStretchFactor(view, 1);
         m_pBrowser = view;
@@ -161,10 +106,8 @@ bool CDialogBrowser::ShowHelpDocument(const QString& path, QWidget* owner, const
     m_window->Message()->hide();
     m_window->Notice()->setText(notice);
     m_window->Notice()->setVisible(!notice.isEmpty());
-    const QUrl file = QUrl::fromLocalFile(path);
-    static_cast<HelpPage*>(m_pBrowser->page())->SetDocument(file, DocumentLocation(path));
     m_pBrowser->show();
-    m_pBrowser->load(file);
+    viewer->ShowDocument(m_pBrowser, QUrl::fromLocalFile(path), DocumentLocation(path));
     return true;
 }
 

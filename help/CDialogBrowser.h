@@ -2,46 +2,17 @@
 // The help window: one modeless window for the whole program, with a web
 // view that shows the help documents (MHTML). The window exists from the
 // first request until the user closes it (the next request makes a new one)
-// or until the sheet ends (DestroyHelpWindow).
+// or until the sheet ends (DestroyHelpWindow). The view comes from the help
+// viewer library (HelpViewer.h), loaded when the first document is shown.
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QUrl>
-#include <QWebEnginePage>
 
 class QLabel;
-#include <QWebEngineView>
 
 namespace dornavo::help {
 
 class CDialogBrowser;
-
-// Whether the help view may go to an address: only to the document it shows,
-// anchors included.
-bool IsHelpNavigationAllowed(const QUrl& target, const QUrl& documentFile);
-
-// An anchor of the document as its links give it (resolved against the
-// address the document's HTML part gives itself, documentLocation), as an
-// address within the shown file; empty for any other address.
-QUrl AnchorInDocument(const QUrl& target, const QUrl& documentFile, const QUrl& documentLocation);
-
-// The page of the help view: JavaScript off, navigation kept to the shown
-// document (its anchors followed within it); a link to elsewhere that the
-// user clicks goes to the desktop's browser instead (http, https and mailto
-// only).
-class HelpPage : public QWebEnginePage {
-    Q_OBJECT
-public:
-    explicit HelpPage(QObject* parent);
-    void SetDocument(const QUrl& file, const QUrl& location);
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
-
-private:
-    QUrl m_file;
-    QUrl m_location;
-};
 
 // The window itself (template 135): caption, close box, sizing frame. Its
 // close box and Escape end it through CDialogBrowser::OnClose.
@@ -70,7 +41,8 @@ public:
     // Shows the document at path (a local file) in the help window, creating
     // the window (owned by owner) and its web view as needed; the notice, if
     // any, is shown above the document. True when the document was handed to
-    // the view.
+    // the view; false when the window or the view could not be made (the
+    // viewer library missing: the window then exists, without a view).
     virtual bool ShowHelpDocument(const QString& path, QWidget* owner, const QString& notice = QString());
     // Shows a message in place of a document.
     bool ShowHelpMessage(const QString& text, QWidget* owner);
@@ -80,7 +52,8 @@ public:
     void DestroyWindow();
 
     HelpWindow* Window() const { return m_window; }
-    QWebEngineView* Browser() const { return m_pBrowser; }
+    // The web view (a QWebEngineView), if any.
+    QWidget* Browser() const { return m_pBrowser; }
 
     virtual ~CDialogBrowser() = default;
 
@@ -88,7 +61,7 @@ private:
     bool CreateWindowIfNeeded(QWidget* owner);
 
     QPointer<HelpWindow> m_window;
-    QPointer<QWebEngineView> m_pBrowser;
+    QPointer<QWidget> m_pBrowser;
 };
 
 // The one help window object of the process.

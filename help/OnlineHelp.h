@@ -2,9 +2,11 @@
 // What a "?" button does: fetch the page's help document from the help
 // server and show it in the help window, or show the installed offline copy
 // when the server cannot give it.
+#include <QMargins>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QUrl>
 
 #include "help/HelpDownload.h"
@@ -36,7 +38,8 @@ public:
     void RequestHelp(int pageNumber) override;
     const HelpSettings& Settings() const { return m_settings; }
 
-    // The window's caption and place on each request.
+    // The window's caption and place on each request, where the screen has
+    // room for them (see FitWindowToArea).
     static constexpr int kLeft = 800;
     static constexpr int kTop = 150;
     static constexpr int kWidth = 820;
@@ -48,7 +51,8 @@ signals:
 
 private:
     void OnDownloaded(bool ok, const QString& failure);
-    void PlaceWindow();
+    void ShowDocument(const QString& path, QWidget* owner, const QString& notice, HelpSource source);
+    void PlaceWindow(QWidget* owner);
 
     HelpSettings m_settings;
     QPointer<QWidget> m_owner;
@@ -63,5 +67,14 @@ private:
 // Notices and messages of the help window, in the language of the request.
 QString OfflineNoticeText(int language);
 QString UnavailableText(int language);
+// The message when the web view itself cannot be made (its library missing).
+QString ViewerUnavailableText(int language);
+
+// Where a window goes that asks for `wanted` (the top left corner of its
+// frame, the size of its contents) on a screen whose available area (the
+// screen less its panels) is `available`, its frame adding `frame` around the
+// contents: `wanted` itself when the whole frame fits; otherwise as little
+// moved, then shrunk, as makes it fit, never off the area.
+QRect FitWindowToArea(const QRect& wanted, const QRect& available, const QMargins& frame = QMargins());
 
 } // namespace dornavo::help

@@ -15,7 +15,7 @@ packages=(
   dpkg-dev fakeroot lintian
 )
 if [ "${DORNAVO_WITH_BENCHMARKS:-0}" = 1 ]; then
-  packages+=(libbenchmark-dev)
+  packages+=(libbenchmark-dev xvfb xdotool)
 fi
 
 missing=()

@@ -32,6 +32,7 @@
 #include "app/Dialogs.h"
 #include "app/RunCalculatorSheet.h"
 #include "help/CDialogBrowser.h"
+#include "help/HelpPage.h"
 #include "help/HelpSource.h"
 #include "help/Mhtml.h"
 #include "help/OnlineHelp.h"
@@ -113,6 +114,12 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = kLoadTimeoutMs)
     return done();
 }
 
+// The help window's web view, if any.
+QWebEngineView* HelpView()
+{
+    return qobject_cast<QWebEngineView*>(help::theHelpDialog.Browser());
+}
+
 bool WaitShown(QSignalSpy& spy, int count = 1)
 {
     return WaitFor([&spy, count] { return spy.count() >= count; });
@@ -127,7 +134,7 @@ help::HelpSource LastSource(const QSignalSpy& spy)
 bool ViewShowsTitle(const QString& title)
 {
     return WaitFor([&title] {
-        QWebEngineView* view = help::theHelpDialog.Browser();
+        QWebEngineView* view = HelpView();
         return view != nullptr && view->title() == title;
     });
 }
@@ -236,7 +243,7 @@ private slots:
         s.PressHelp(7);
         QVERIFY(WaitShown(shown));
         QPointer<help::HelpWindow> window = help::theHelpDialog.Window();
-        QPointer<QWebEngineView> view = help::theHelpDialog.Browser();
+        QPointer<QWebEngineView> view = HelpView();
         QVERIFY(ViewShowsTitle(DocumentTitle(7, QStringLiteral("FR"))));
         window->move(20, 30);
         window->resize(300, 200);
@@ -245,7 +252,7 @@ private slots:
         s.PressHelp(1);
         QVERIFY(WaitShown(shown, 2));
         QCOMPARE(help::theHelpDialog.Window(), window.data());
-        QCOMPARE(help::theHelpDialog.Browser(), view.data());
+        QCOMPARE(HelpView(), view.data());
         QCOMPARE(window->pos(), QPoint(800, 150));
         QCOMPARE(window->size(), QSize(820, 840));
         QCOMPARE(window->windowTitle(), QStringLiteral("Aide en ligne"));
@@ -270,7 +277,7 @@ private slots:
         s.PressHelp(7);
         QVERIFY(WaitShown(shown));
         QPointer<help::HelpWindow> first = help::theHelpDialog.Window();
-        QPointer<QWebEngineView> firstView = help::theHelpDialog.Browser();
+        QPointer<QWebEngineView> firstView = HelpView();
         QVERIFY(first != nullptr && firstView != nullptr);
 
         if (escape) {
@@ -435,7 +442,7 @@ private slots:
             for (const QString& language : {QStringLiteral("FR"), QStringLiteral("SP"), QStringLiteral("EN")}) {
                 const QString name = DocumentName(page, language);
                 QVERIFY(help::theHelpDialog.ShowHelpDocument(DocumentPath(name), nullptr));
-                QSignalSpy loaded(help::theHelpDialog.Browser(), &QWebEngineView::loadFinished);
+                QSignalSpy loaded(HelpView(), &QWebEngineView::loadFinished);
                 QVERIFY2(loaded.wait(kLoadTimeoutMs), qPrintable(name));
                 QVERIFY2(loaded.first().first().toBool(), qPrintable(name));
                 const QString title = DocumentTitle(page, language);
@@ -510,7 +517,7 @@ private slots:
         help::HelpWindow* window = help::theHelpDialog.Window();
         window->resize(820, 840);
         window->show();
-        QWebEngineView* view = help::theHelpDialog.Browser();
+        QWebEngineView* view = HelpView();
         const QString title = DocumentTitle(2, QStringLiteral("FR"));
         QVERIFY(ViewShowsTitle(title));
 

@@ -1,19 +1,39 @@
 #include "ui/qt/Forms.h"
 
-#include <QFile>
-#include <QUiLoader>
 #include <QWidget>
+
+#include "FormHeaders.h"
 
 namespace dornavo::qt {
 
+namespace {
+
+// A form as uic compiled it, on a new top-level widget of its class.
+template <typename Form, typename Widget>
+QWidget* MakeForm(QWidget* parent)
+{
+    auto* widget = new Widget(parent);
+    Form().setupUi(widget);
+    return widget;
+}
+
+struct FormEntry {
+    const char* name;
+    QWidget* (*make)(QWidget* parent);
+};
+
+#include "FormTable.h"
+
+} // namespace
+
 QWidget* LoadForm(const QString& name, QWidget* parent)
 {
-    QFile file(QStringLiteral(":/resources/%1.ui").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return nullptr;
+    for (const FormEntry& entry : kForms) {
+        if (name == QLatin1String(entry.name)) {
+            return entry.make(parent);
+        }
     }
-    QUiLoader loader;
-    return loader.load(&file, parent);
+    return nullptr;
 }
 
 QWidget* LoadPageForm(int templateId, QWidget* parent)

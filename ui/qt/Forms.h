@@ -5,8 +5,8 @@ class QWidget;
 
 namespace dornavo::qt {
 
-// Loads a Designer form of resources/ ("page138", "closing", ...) into a new
-// widget; nullptr when the form is missing or invalid.
+// Makes a Designer form of resources/ ("page138", "closing", ...), compiled
+// into the program, as a new widget; nullptr when there is no such form.
 QWidget* LoadForm(const QString& name, QWidget* parent);
 
 // The form of a calculator page's template.
