@@ -70,7 +70,10 @@ private:
         return tag;
     }
 
-    static bool IsVoid(const std::string& tag) { return tag.rfind("br", 0) == 0 || tag.back() == '/'; }
+    static bool IsVoid(const std::string& tag)
+    {
+        return tag.empty() || tag.rfind("br", 0) == 0 || tag.back() == '/' || tag[0] == '!';
+    }
 
     static bool Simple(const std::string& text)
     {

@@ -68,6 +68,8 @@ TEST(ReportDocuments, FormulasReadAsText)
               "n_0 = ⌈ (z^2 · p (1 − p))/d^2 ⌉    t = t_(n_0 − 1 ; 1 − α/2)    n = ⌈ (t^2 · p (1 − p))/d^2 ⌉\n"
               "N > 0, n > 1 : n ← N (n > N), n ← ⌊ n/(n/N + 1) ⌋ (n ≤ N)");
     EXPECT_EQ(HtmlToText("<p>√<span class=\"sqrt\">a + b</span> &amp; x<sub>1</sub></p>"), "√(a + b) & x_1");
+    // Markup it does not expect does not throw it off.
+    EXPECT_EQ(HtmlToText("a<>b<br/>c<!-- d -->e<span class=\"frac\"></span>&unknown;"), "ab\nce/&unknown;");
     EXPECT_THROW(DocumentHtml("maths/p09g1"), ReportError);
     // Every page has its list of references.
     for (int page = 1; page <= 7; ++page) {
