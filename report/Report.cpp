@@ -1,0 +1,395 @@
+#include "report/Report.h"
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "pages/PageRegistry.h"
+#include "report/GroupSpecs.h"
+#include "report/NumberText.h"
+#include "report/ReportDocuments.h"
+#include "report/ReportVersion.h"
+#include "ui/core/CalculatorPage.h"
+
+namespace dornavo::report {
+
+std::optional<Language> LanguageFromName(const std::string& name)
+{
+    if (name == "fr") {
+        return Language::French;
+    }
+    if (name == "es" || name == "sp") {
+        return Language::Spanish;
+    }
+    if (name == "en") {
+        return Language::English;
+    }
+    return std::nullopt;
+}
+
+std::optional<ReportFormat> ReportFormatFromName(const std::string& name)
+{
+    if (name == "text") {
+        return ReportFormat::Text;
+    }
+    if (name == "markdown") {
+        return ReportFormat::Markdown;
+    }
+    if (name == "html") {
+        return ReportFormat::Html;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+const Phrase kPageCaptions[7] = {
+    {"Proportion (pourcentage)", "Proporción (porcentaje)", "Proportion (percentage)"},
+    {"Moyenne", "Media", "Mean"},
+    {"Cas-témoins", "Casos y controles", "Case-control"},
+    {"Cohortes", "Cohortes", "Cohort"},
+    {"Incidence", "Incidencia", "Incidence"},
+    {"Chi-Square", "Chi cuadrado", "Chi-square"},
+    {"Intervalles de confiance", "Intervalos de confianza", "Confidence intervals"},
+};
+
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[16];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+    return buffer;
+}
+
+// A label as the screen shows it, its runs of blanks made one.
+std::string Tidy(const std::string& label)
+{
+    std::string out;
+    for (char c : label) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) {
+            continue;
+        }
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
+
+const ui::FieldBinding* FindBinding(const ui::CalculatorPage& page, const std::string& name)
+{
+    for (const ui::FieldBinding& binding : page.Bindings()) {
+        if (binding.name == name) {
+            return &binding;
+        }
+    }
+    return nullptr;
+}
+
+std::string ControlLabel(const ui::CalculatorPage& page, int id)
+{
+    const ui::ControlSpec* control = page.FindControl(id);
+    return control != nullptr ? control->label : std::string();
+}
+
+ReportRow MakeRow(const ui::CalculatorPage& page, const Fields& fields, const RowSpec& spec)
+{
+    const ui::FieldBinding* binding = FindBinding(page, spec.field);
+    if (binding == nullptr) {
+        throw ReportError("the page has no field " + spec.field);
+    }
+    ReportRow row;
+    row.label = Tidy(spec.label.empty() ? ControlLabel(page, binding->controlId) : spec.label);
+    row.text = fields.Text(spec.field);
+    if (binding->kind == ui::FieldKind::RadioGroup) {
+        // The checked button's label.
+        const std::int64_t index = fields.Integer(spec.field);
+        if (index >= 0 && index < static_cast<std::int64_t>(binding->radioButtons.size())) {
+            row.text = Tidy(ControlLabel(page, binding->radioButtons[static_cast<std::size_t>(index)]));
+        }
+    }
+    return row;
+}
+
+const Phrase kTitle{"Rapport de calcul", "Informe de cálculo", "Calculation report"};
+const Phrase kDate{"Date", "Fecha", "Date"};
+const Phrase kProgram{"Programme", "Programa", "Program"};
+const Phrase kPage{"Page", "Página", "Page"};
+const Phrase kGroup{"Groupe", "Grupo", "Group"};
+const Phrase kInputs{"Données", "Datos", "Inputs"};
+const Phrase kResults{"Résultats", "Resultados", "Results"};
+const Phrase kField{"Champ", "Campo", "Field"};
+const Phrase kValue{"Valeur", "Valor", "Value"};
+const Phrase kWarnings{"Messages", "Mensajes", "Messages"};
+const Phrase kAdjustments{"Ajustements", "Ajustes", "Adjustments"};
+const Phrase kMethods{"Méthode", "Método", "Methods"};
+const Phrase kFormula{"Formule", "Fórmula", "Formula"};
+const Phrase kReferences{"Références", "Referencias", "References"};
+
+std::string Colon(Language language)
+{
+    return language == Language::French ? std::string(kNoBreakSpace) + ": " : ": ";
+}
+
+} // namespace
+
+ReportContent ComposeReport(const ReportInput& input, const ReportOptions& options)
+{
+    const GroupSpec& spec = FindGroupSpec(input.page, input.group);
+    const pages::PageEntry* entry = pages::FindCalculatorPage(input.page);
+    if (entry == nullptr) {
+        throw ReportError("page " + std::to_string(input.page) + " is not built into this program");
+    }
+    const std::unique_ptr<ui::CalculatorPage> page = entry->create();
+    const Fields fields(input.fields);
+    const Language language = options.language;
+
+    ReportContent content;
+    content.language = language;
+    content.paragraph = MethodsParagraph(input, language); // first: it refuses a calculation without result
+    content.title = Say(language, kTitle);
+    content.date = options.date.empty() ? Today() : options.date;
+    content.program = std::string(kProgramName) + " " + kProgramVersion;
+    content.page = input.page;
+    content.group = input.group;
+    content.pageCaption = Say(language, kPageCaptions[input.page - 1]);
+    content.groupTitle = Say(language, spec.title);
+    for (const RowSpec& row : spec.inputs(fields)) {
+        content.inputs.push_back(MakeRow(*page, fields, row));
+    }
+    for (const RowSpec& row : spec.results(fields)) {
+        content.results.push_back(MakeRow(*page, fields, row));
+    }
+    content.warnings = input.warnings;
+    if (input.adjustments) {
+        content.adjustments = AdjustmentSentences(spec, *input.adjustments, language);
+    }
+    for (const std::string& formula : spec.formulas) {
+        const std::string html = DocumentHtml(formula);
+        content.formulaHtml += html;
+        content.formulaText += (content.formulaText.empty() ? "" : "\n") + HtmlToText(html);
+    }
+    char refs[16];
+    std::snprintf(refs, sizeof refs, "refs/p%02d", input.page);
+    for (const std::string& item : ListItems(DocumentHtml(refs))) {
+        content.referencesHtml.push_back(item);
+        content.referencesText.push_back(HtmlToText(item));
+    }
+    return content;
+}
+
+namespace {
+
+std::string HtmlEscape(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string MarkdownEscape(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (std::string("\\`*_[]<>|#").find(c) != std::string::npos) {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string RenderText(const ReportContent& c)
+{
+    const Language l = c.language;
+    const std::string colon = Colon(l);
+    std::string out = c.title + "\n" + std::string(c.title.size(), '=') + "\n\n";
+    out += Say(l, kDate) + colon + c.date + "\n";
+    out += Say(l, kProgram) + colon + c.program + "\n";
+    out += Say(l, kPage) + colon + std::to_string(c.page) + " — " + c.pageCaption + "\n";
+    out += Say(l, kGroup) + colon + c.groupTitle + "\n";
+    auto table = [&](const Phrase& heading, const std::vector<ReportRow>& rows) {
+        out += "\n" + std::string(Say(l, heading)) + "\n";
+        for (const ReportRow& row : rows) {
+            out += "  " + row.label + " " + row.text + "\n";
+        }
+    };
+    table(kInputs, c.inputs);
+    table(kResults, c.results);
+    auto lines = [&](const Phrase& heading, const std::vector<std::string>& items) {
+        if (items.empty()) {
+            return;
+        }
+        out += "\n" + std::string(Say(l, heading)) + "\n";
+        for (const std::string& item : items) {
+            out += "  " + item + "\n";
+        }
+    };
+    lines(kWarnings, c.warnings);
+    lines(kAdjustments, c.adjustments);
+    out += "\n" + std::string(Say(l, kMethods)) + "\n" + c.paragraph + "\n";
+    out += "\n" + std::string(Say(l, kFormula)) + "\n";
+    std::size_t start = 0;
+    const std::string& formula = c.formulaText;
+    while (start <= formula.size()) {
+        const std::size_t end = formula.find('\n', start);
+        out += "  " + formula.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    out += "\n" + std::string(Say(l, kReferences)) + "\n";
+    for (std::size_t i = 0; i < c.referencesText.size(); ++i) {
+        out += "  " + std::to_string(i + 1) + ". " + c.referencesText[i] + "\n";
+    }
+    return out;
+}
+
+std::string RenderMarkdown(const ReportContent& c)
+{
+    const Language l = c.language;
+    const std::string colon = Colon(l);
+    std::string out = "# " + MarkdownEscape(c.title) + "\n\n";
+    out += "- **" + std::string(Say(l, kDate)) + "**" + colon + c.date + "\n";
+    out += "- **" + std::string(Say(l, kProgram)) + "**" + colon + MarkdownEscape(c.program) + "\n";
+    out += "- **" + std::string(Say(l, kPage)) + "**" + colon + std::to_string(c.page) + " — " +
+           MarkdownEscape(c.pageCaption) + "\n";
+    out += "- **" + std::string(Say(l, kGroup)) + "**" + colon + MarkdownEscape(c.groupTitle) + "\n";
+    auto table = [&](const Phrase& heading, const std::vector<ReportRow>& rows) {
+        out += "\n## " + std::string(Say(l, heading)) + "\n\n";
+        out += "| " + std::string(Say(l, kField)) + " | " + Say(l, kValue) + " |\n|---|---|\n";
+        for (const ReportRow& row : rows) {
+            out += "| " + MarkdownEscape(row.label) + " | " + MarkdownEscape(row.text) + " |\n";
+        }
+    };
+    table(kInputs, c.inputs);
+    table(kResults, c.results);
+    auto lines = [&](const Phrase& heading, const std::vector<std::string>& items) {
+        if (items.empty()) {
+            return;
+        }
+        out += "\n## " + std::string(Say(l, heading)) + "\n\n";
+        for (const std::string& item : items) {
+            out += "- " + MarkdownEscape(item) + "\n";
+        }
+    };
+    lines(kWarnings, c.warnings);
+    lines(kAdjustments, c.adjustments);
+    out += "\n## " + std::string(Say(l, kMethods)) + "\n\n" + MarkdownEscape(c.paragraph) + "\n";
+    out += "\n## " + std::string(Say(l, kFormula)) + "\n\n```\n" + c.formulaText + "\n```\n";
+    out += "\n## " + std::string(Say(l, kReferences)) + "\n\n";
+    for (std::size_t i = 0; i < c.referencesText.size(); ++i) {
+        out += std::to_string(i + 1) + ". " + MarkdownEscape(c.referencesText[i]) + "\n";
+    }
+    return out;
+}
+
+const char* HtmlLanguage(Language language)
+{
+    switch (language) {
+    case Language::Spanish:
+        return "es";
+    case Language::English:
+        return "en";
+    case Language::French:
+        break;
+    }
+    return "fr";
+}
+
+std::string RenderHtml(const ReportContent& c)
+{
+    const Language l = c.language;
+    const std::string colon = Colon(l);
+    std::string out = std::string("<!DOCTYPE html>\n<html lang=\"") + HtmlLanguage(l) +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscape(c.title) + " — " +
+                      HtmlEscape(c.program) + "</title>\n<style>\n"
+                      "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 11pt; margin: 2em; }\n"
+                      "table { border-collapse: collapse; margin: 0.5em 0; }\n"
+                      "th, td { border: 1px solid #9aa3b0; padding: 3px 8px; text-align: left; }\n"
+                      ".formula { font-family: \"DejaVu Serif\", serif; margin: 8px 0 8px 24px; }\n"
+                      ".frac { display: inline-block; vertical-align: middle; text-align: center; margin: 0 2px; }\n"
+                      ".frac > span { display: block; padding: 0 3px; }\n"
+                      ".frac > span.num { border-bottom: 1px solid #1d2430; }\n"
+                      ".sqrt { border-top: 1px solid #1d2430; padding: 0 2px; }\n"
+                      "</style>\n</head>\n<body>\n";
+    out += "<h1>" + HtmlEscape(c.title) + "</h1>\n<p>";
+    out += "<b>" + HtmlEscape(Say(l, kDate)) + "</b>" + colon + HtmlEscape(c.date) + "<br>\n";
+    out += "<b>" + HtmlEscape(Say(l, kProgram)) + "</b>" + colon + HtmlEscape(c.program) + "<br>\n";
+    out += "<b>" + HtmlEscape(Say(l, kPage)) + "</b>" + colon + std::to_string(c.page) + " — " +
+           HtmlEscape(c.pageCaption) + "<br>\n";
+    out += "<b>" + HtmlEscape(Say(l, kGroup)) + "</b>" + colon + HtmlEscape(c.groupTitle) + "</p>\n";
+    auto table = [&](const Phrase& heading, const std::vector<ReportRow>& rows) {
+        out += "<h2>" + HtmlEscape(Say(l, heading)) + "</h2>\n<table>\n<tr><th>" + HtmlEscape(Say(l, kField)) +
+               "</th><th>" + HtmlEscape(Say(l, kValue)) + "</th></tr>\n";
+        for (const ReportRow& row : rows) {
+            out += "<tr><td>" + HtmlEscape(row.label) + "</td><td>" + HtmlEscape(row.text) + "</td></tr>\n";
+        }
+        out += "</table>\n";
+    };
+    table(kInputs, c.inputs);
+    table(kResults, c.results);
+    auto lines = [&](const Phrase& heading, const std::vector<std::string>& items) {
+        if (items.empty()) {
+            return;
+        }
+        out += "<h2>" + HtmlEscape(Say(l, heading)) + "</h2>\n<ul>\n";
+        for (const std::string& item : items) {
+            out += "<li>" + HtmlEscape(item) + "</li>\n";
+        }
+        out += "</ul>\n";
+    };
+    lines(kWarnings, c.warnings);
+    lines(kAdjustments, c.adjustments);
+    out += "<h2>" + HtmlEscape(Say(l, kMethods)) + "</h2>\n<p class=\"methods\">" + HtmlEscape(c.paragraph) +
+           "</p>\n";
+    // The help documents' own fragments, built into the program.
+    out += "<h2>" + HtmlEscape(Say(l, kFormula)) + "</h2>\n" + c.formulaHtml;
+    out += "<h2>" + HtmlEscape(Say(l, kReferences)) + "</h2>\n<ol class=\"refs\">\n";
+    for (const std::string& item : c.referencesHtml) {
+        out += "<li>" + item + "</li>\n";
+    }
+    out += "</ol>\n</body>\n</html>\n";
+    return out;
+}
+
+} // namespace
+
+std::string RenderReport(const ReportContent& content, ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Markdown:
+        return RenderMarkdown(content);
+    case ReportFormat::Html:
+        return RenderHtml(content);
+    case ReportFormat::Text:
+        break;
+    }
+    return RenderText(content);
+}
+
+} // namespace dornavo::report
