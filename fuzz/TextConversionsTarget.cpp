@@ -1,0 +1,157 @@
+// The parses of the fields ("%lf", "%d" and the digits-only edits) and of the
+// command line, each against an independent reading of the same text with
+// the C library's strtod/strtoll in the "C" locale.
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/CalcArguments.h"
+#include "fuzz/FuzzTargets.h"
+#include "ui/core/TextConversions.h"
+
+namespace dornavo::fuzz {
+namespace {
+
+std::string Show(std::string_view text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text.substr(0, 80)) {
+        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            static const char* const hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out + (text.size() > 80 ? "\"..." : "\"");
+}
+
+std::string Show(const std::optional<std::int32_t>& value)
+{
+    return value ? std::to_string(*value) : std::string("none");
+}
+
+bool IsCBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// strtoll on a text that is known to be "blanks, sign, digits, anything":
+// the 32-bit value, or none when no digit follows the sign or the value is
+// out of range.
+std::optional<std::int32_t> ReferenceInt32(const std::string& text)
+{
+    const char* begin = text.c_str();
+    std::size_t i = 0;
+    while (i < text.size() && IsCBlank(text[i])) {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    if (i == text.size() || text[i] < '0' || text[i] > '9') {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(begin, &end, 10);
+    if (errno == ERANGE || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void CheckNumber(std::string_view text, int decimals)
+{
+    const std::optional<double> value = ui::ParseNumber(text);
+    if (!value) {
+        return;
+    }
+    if (!std::isfinite(*value)) {
+        Report("ParseNumber(" + Show(text) + ") gives a value that is not finite");
+    }
+    // What the field shows after the page writes it must read back as the
+    // same shown text.
+    const std::string shown = ui::FormatNumber(*value);
+    if (ShowsNonFinite(shown)) {
+        Report("FormatNumber of ParseNumber(" + Show(text) + ") shows " + Show(shown));
+    }
+    const std::optional<double> again = ui::ParseNumber(shown);
+    if (!again || ui::FormatNumber(*again) != shown) {
+        Report("FormatNumber(" + shown + ") does not read back as itself (from " + Show(text) + ")");
+    }
+    const std::string fixed = ui::FormatFixed(*value, decimals);
+    if (ShowsNonFinite(fixed) || !ui::ParseNumber(fixed)) {
+        Report("FormatFixed(" + shown + ", " + std::to_string(decimals) + ") gives " + Show(fixed));
+    }
+}
+
+void CheckInteger(std::string_view text)
+{
+    const std::optional<std::int32_t> value = ui::ParseInteger(text);
+    const std::optional<std::int32_t> expected = ReferenceInt32(std::string(text.substr(0, ui::kIntegerTextLimit)));
+    if (value != expected) {
+        Report("ParseInteger(" + Show(text) + ") is " + Show(value) + ", strtoll reads " + Show(expected));
+    }
+    if (value && ui::ParseInteger(ui::FormatInteger(*value)) != value) {
+        Report("ParseInteger(FormatInteger(" + std::to_string(*value) + ")) differs");
+    }
+}
+
+void CheckDigits(std::string_view text)
+{
+    std::optional<std::int32_t> expected;
+    if (!text.empty() && AllDigits(text)) {
+        expected = ReferenceInt32(std::string(text));
+    }
+    const std::optional<std::int32_t> value = cli::ParseDigits(text);
+    if (value != expected) {
+        Report("ParseDigits(" + Show(text) + ") is " + Show(value) + ", expected " + Show(expected));
+    }
+
+    std::string_view unsigned_ = text;
+    if (!unsigned_.empty() && (unsigned_.front() == '+' || unsigned_.front() == '-')) {
+        unsigned_.remove_prefix(1);
+    }
+    std::optional<std::int32_t> expectedSigned;
+    if (!unsigned_.empty() && AllDigits(unsigned_)) {
+        expectedSigned = ReferenceInt32(std::string(text));
+    }
+    const std::optional<std::int32_t> signed_ = cli::ParseSignedInt32(text);
+    if (signed_ != expectedSigned) {
+        Report("ParseSignedInt32(" + Show(text) + ") is " + Show(signed_) + ", expected " + Show(expectedSigned));
+    }
+    const std::optional<std::int32_t> language = cli::ParseLanguage(text);
+    if (text != "fr" && text != "es" && text != "en" && language != signed_) {
+        Report("ParseLanguage(" + Show(text) + ") is " + Show(language) + ", not the integer " + Show(signed_));
+    }
+}
+
+} // namespace
+
+void FuzzTextConversions(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckNumber(text, static_cast<int>(size % 20));
+    CheckInteger(text);
+    CheckDigits(text);
+}
+
+} // namespace dornavo::fuzz
