@@ -78,17 +78,51 @@ std::optional<std::int32_t> ReferenceInt32(const std::string& text)
     return static_cast<std::int32_t>(value);
 }
 
+// A text short enough for any reading limit of the fields.
+constexpr std::size_t kShortText = 63;
+
+// Whether the whole text, without its blanks, is what strtod reads as one
+// finite number.
+bool IsWholeNumber(const std::string& text, double& value)
+{
+    std::size_t first = 0;
+    while (first < text.size() && IsCBlank(text[first])) {
+        ++first;
+    }
+    std::size_t last = text.size();
+    while (last > first && IsCBlank(text[last - 1])) {
+        --last;
+    }
+    if (first == last || text.find('\0') != std::string::npos) {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + last && std::isfinite(value);
+}
+
+// The reading of a number field: any number it gives is the one strtod
+// reads, finite, and shown by the page as a text that reads back the same;
+// a short text that is one number, blanks aside, is always read.
 void CheckNumber(std::string_view text, int decimals)
 {
+    const std::string whole(text);
     const std::optional<double> value = ui::ParseNumber(text);
+    if (text.size() <= kShortText) {
+        double expected = 0.0;
+        if (IsWholeNumber(whole, expected) && (!value || *value != expected)) {
+            Report("ParseNumber(" + Show(text) + ") does not read the number " + ui::FormatNumber(expected));
+        }
+    }
     if (!value) {
         return;
     }
     if (!std::isfinite(*value)) {
         Report("ParseNumber(" + Show(text) + ") gives a value that is not finite");
     }
-    // What the field shows after the page writes it must read back as the
-    // same shown text.
+    if (text.size() <= ui::kNumberTextLimit && *value != std::strtod(whole.c_str(), nullptr)) {
+        Report("ParseNumber(" + Show(text) + ") is " + ui::FormatNumber(*value) + ", not the number strtod reads");
+    }
     const std::string shown = ui::FormatNumber(*value);
     if (ShowsNonFinite(shown)) {
         Report("FormatNumber of ParseNumber(" + Show(text) + ") shows " + Show(shown));
@@ -107,12 +141,35 @@ void CheckNumber(std::string_view text, int decimals)
     }
 }
 
+// The reading of an integer field: any integer it gives is the one strtoll
+// reads at the start of the text; a short text that is one integer within 32
+// bits, blanks aside, is always read; what the page shows reads back.
 void CheckInteger(std::string_view text)
 {
+    const std::string whole(text);
     const std::optional<std::int32_t> value = ui::ParseInteger(text);
-    const std::optional<std::int32_t> expected = ReferenceInt32(std::string(text.substr(0, ui::kIntegerTextLimit)));
-    if (value != expected) {
-        Report("ParseInteger(" + Show(text) + ") is " + Show(value) + ", strtoll reads " + Show(expected));
+    const std::optional<std::int32_t> leading = ReferenceInt32(whole);
+    // A reading may stop at a limit of at least kShortText characters.
+    if (value && value != leading && value != ReferenceInt32(whole.substr(0, kShortText))) {
+        Report("ParseInteger(" + Show(text) + ") is " + Show(value) + ", strtoll reads " + Show(leading));
+    }
+    if (text.size() <= kShortText && leading && !value) {
+        std::size_t i = 0;
+        while (i < whole.size() && IsCBlank(whole[i])) {
+            ++i;
+        }
+        if (i < whole.size() && (whole[i] == '+' || whole[i] == '-')) {
+            ++i;
+        }
+        while (i < whole.size() && whole[i] >= '0' && whole[i] <= '9') {
+            ++i;
+        }
+        while (i < whole.size() && IsCBlank(whole[i])) {
+            ++i;
+        }
+        if (i == whole.size()) {
+            Report("ParseInteger(" + Show(text) + ") does not read the integer " + Show(leading));
+        }
     }
     if (value && ui::ParseInteger(ui::FormatInteger(*value)) != value) {
         Report("ParseInteger(FormatInteger(" + std::to_string(*value) + ")) differs");
