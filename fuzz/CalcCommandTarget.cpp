@@ -33,7 +33,7 @@ std::string CommandLine(const std::vector<std::string>& args)
 {
     std::string line = "dornavo-calc";
     for (const std::string& arg : args) {
-        line += " '" + arg + "'";
+        line += " " + Printable(arg);
     }
     return line;
 }

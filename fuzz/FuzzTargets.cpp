@@ -41,4 +41,20 @@ bool ShowsNonFinite(const std::string& text)
     return false;
 }
 
+std::string Printable(std::string_view text, std::size_t limit)
+{
+    static const char* const hex = "0123456789abcdef";
+    std::string out = "\"";
+    for (unsigned char c : text.substr(0, limit)) {
+        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out + (text.size() > limit ? "\"..." : "\"");
+}
+
 } // namespace dornavo::fuzz

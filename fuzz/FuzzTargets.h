@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dornavo::fuzz {
@@ -51,5 +52,9 @@ const std::vector<Target>& Targets();
 // "infinity" or "nan" in any case ("-inf", "nan(0x1)", "1.#INF" too), but not
 // a word that merely begins so ("inférieure", "nano").
 bool ShowsNonFinite(const std::string& text);
+
+// A text for a report, in double quotes: printable ASCII as it is, other
+// bytes as \xNN, cut after `limit` bytes.
+std::string Printable(std::string_view text, std::size_t limit = 80);
 
 } // namespace dornavo::fuzz

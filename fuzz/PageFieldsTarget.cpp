@@ -69,18 +69,7 @@ private:
 
 std::string Quoted(const std::string& text)
 {
-    std::string out = "'";
-    for (unsigned char c : text.substr(0, 60)) {
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            static const char* const hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out + (text.size() > 60 ? "'..." : "'");
+    return Printable(text, 60);
 }
 
 class Session {

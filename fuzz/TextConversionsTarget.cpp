@@ -18,18 +18,7 @@ namespace {
 
 std::string Show(std::string_view text)
 {
-    std::string out = "\"";
-    for (unsigned char c : text.substr(0, 80)) {
-        if (c >= 32 && c < 127 && c != '"' && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            static const char* const hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out + (text.size() > 80 ? "\"..." : "\"");
+    return Printable(text);
 }
 
 std::string Show(const std::optional<std::int32_t>& value)
@@ -52,9 +41,9 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
-// strtoll on a text that is known to be "blanks, sign, digits, anything":
-// the 32-bit value, or none when no digit follows the sign or the value is
-// out of range.
+// strtoll's reading of the start of a text (blanks, a sign, digits): the
+// 32-bit value, or none when no digit follows the sign or the value is out
+// of range.
 std::optional<std::int32_t> ReferenceInt32(const std::string& text)
 {
     const char* begin = text.c_str();
