@@ -74,7 +74,7 @@ const Texts kCo1{{1071, "0.1"}};
 const Texts kCo1Fixed{{1071, "0.1"}, {1075, "100"}}; // about 2.40 million
 const Texts kCo1Bound{{1070, "0.3"}, {1071, "0.2"}, {1073, "1e-20"}, {1075, "10"}};
 const Texts kCo2{{1079, "0.1"}};
-const Texts kCo2Fixed{{1079, "0.1"}, {1083, "10"}}; // 71349 non-exposed
+const Texts kCo2Fixed{{1079, "0.1"}, {1083, "10"}}; // raised to 123, 10135 non-exposed
 const Texts kCo2Bound{{1078, "0.3"}, {1079, "0.3000001"}, {1083, "1000000"}};
 
 void CaseControlCalculate1List(benchmark::State& s) { RunClick<CPageStatSondage03>(s, kCc1, kModes1, 0, 1764, 0); }

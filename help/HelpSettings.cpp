@@ -57,10 +57,37 @@ QStringList ShareFolders()
     if (QCoreApplication::instance() != nullptr) {
         folders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dornavo"));
     }
-    folders << QStringLiteral(DORNAVO_INSTALL_SHARE_DIR) << QStringLiteral(DORNAVO_BUILD_SHARE_DIR);
+    folders << QStringLiteral(DORNAVO_INSTALL_SHARE_DIR);
+#ifdef DORNAVO_BUILD_SHARE_DIR
+    folders << QStringLiteral(DORNAVO_BUILD_SHARE_DIR);
+#endif
     folders.removeDuplicates();
     return folders;
 }
+
+namespace {
+
+// The first line that is neither empty nor a "#" comment, if it is a usable
+// host; empty otherwise.
+QString ReadHelpHostFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return QString();
+    }
+    // A few lines of comments are expected; the start of the file is enough.
+    const QList<QByteArray> lines = file.read(16 * 1024).split('\n');
+    for (const QByteArray& bytes : lines) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        return IsValidHelpHost(line) ? line : QString();
+    }
+    return QString();
+}
+
+} // namespace
 
 HelpSettings InstalledHelpSettings()
 {
@@ -70,17 +97,16 @@ HelpSettings InstalledHelpSettings()
         settings.host = fromEnvironment;
     }
     const QStringList folders = ShareFolders();
+    // The configuration file first, then the share folders' files.
+    QStringList hostFiles{QStringLiteral(DORNAVO_INSTALL_SYSCONF_DIR "/help-host")};
     for (const QString& folder : folders) {
+        hostFiles << folder + QStringLiteral("/help-host");
+    }
+    for (const QString& path : hostFiles) {
         if (!settings.host.isEmpty()) {
             break;
         }
-        QFile file(folder + QStringLiteral("/help-host"));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            const QString line = QString::fromUtf8(file.readLine(300)).trimmed();
-            if (IsValidHelpHost(line)) {
-                settings.host = line;
-            }
-        }
+        settings.host = ReadHelpHostFile(path);
     }
     if (settings.host.isEmpty()) {
         settings.host = QStringLiteral(DORNAVO_DEFAULT_HELP_HOST);

@@ -21,11 +21,13 @@ struct HelpSettings {
 };
 
 // The settings of this installation. The host is, by priority: the
-// environment variable DORNAVO_HELP_HOST; the first line of the file
-// "help-host" in the share folder (<prefix>/share/dornavo/help-host, looked
-// for next to the program first); the build's default (CMake cache variable
-// DORNAVO_HELP_HOST). A value that is not a plain host name or address, with
-// an optional port, is ignored and the next source is used.
+// environment variable DORNAVO_HELP_HOST; the configuration file
+// <sysconfdir>/dornavo/help-host (/etc/dornavo/help-host for an installation
+// in /usr); the file "help-host" in the share folders (next to the program,
+// then <prefix>/share/dornavo/help-host); the build's default (CMake cache
+// variable DORNAVO_HELP_HOST). A file gives the first line that is neither
+// empty nor a "#" comment. A value that is not a plain host name or address,
+// with an optional port, is ignored and the next source is used.
 HelpSettings InstalledHelpSettings();
 
 // A host name, an IPv4 address or a bracketed IPv6 address, with an optional
@@ -45,7 +47,7 @@ QString HelpDocumentFileName(int pageNumber);
 QString CachedDocumentFileName(int pageNumber);
 
 // The share folders of the program: next to the binary (../share/dornavo),
-// the install prefix's, and the build tree's.
+// the install prefix's, and the build tree's (unless built for a package).
 QStringList ShareFolders();
 
 } // namespace dornavo::help

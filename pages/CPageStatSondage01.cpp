@@ -167,7 +167,9 @@ void CPageStatSondage01::OnHelp()
 // Estimating a proportion p with precision d, two-sided.
 void CPageStatSondage01::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     ClearSmallPopulation(m_populationSize);
     m_sampleSize1 = 0;
 
@@ -196,7 +198,9 @@ void CPageStatSondage01::OnCalculate1()
 // Testing an estimated proportion pe against a proportion to test p0.
 void CPageStatSondage01::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize2 = 0;
 
     const double estimated = m_estimatedProportion2;
@@ -217,19 +221,20 @@ void CPageStatSondage01::OnCalculate2()
     const double risk = TestRisk(m_errorRisk2, m_testType2);
     const double zAlpha = stats::NormalQuantile(1 - risk);
     const double zBeta = stats::NormalQuantile(m_power2);
-    // The error-risk deviate goes with the estimated proportion, the power
-    // deviate with the proportion to test.
+    // Under the null hypothesis the proportion is the one to test: its
+    // standard deviation goes with the error-risk deviate. Under the
+    // alternative it is the estimated one, which goes with the power deviate.
     const double sEstimated = std::sqrt((1 - estimated) * estimated);
     const double sTested = std::sqrt((1 - tested) * tested);
     const double gap = Square(estimated - tested);
 
-    const std::optional<std::int32_t> first = CeilingSize(Square(zAlpha * sEstimated + zBeta * sTested) / gap);
+    const std::optional<std::int32_t> first = CeilingSize(Square(zAlpha * sTested + zBeta * sEstimated) / gap);
     if (!first) {
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
     // Student's t with as many degrees of freedom as the first estimate.
     const double t = stats::StudentQuantile(*first, 1 - risk);
-    const std::optional<std::int32_t> n = CeilingSize(Square(t * sEstimated + zBeta * sTested) / gap);
+    const std::optional<std::int32_t> n = CeilingSize(Square(t * sTested + zBeta * sEstimated) / gap);
     if (!n) {
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
@@ -242,7 +247,9 @@ void CPageStatSondage01::OnCalculate2()
 // sample fixed.
 void CPageStatSondage01::OnCalculate3()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     ClearSmallPopulation(m_populationSize);
     m_firstSampleSize3 = 0;
     m_secondSampleSize3 = 0;
@@ -318,7 +325,9 @@ void CPageStatSondage01::OnCalculate3()
 // Testing the difference between two proportions, by one of three methods.
 void CPageStatSondage01::OnCalculate4()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize4 = 0;
 
     const double p1 = m_firstProportion4;

@@ -119,7 +119,9 @@ void CPageStatSondage02::OnHelp()
 // Estimating a mean with precision d, two-sided.
 void CPageStatSondage02::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     ClearSmallPopulation(m_populationSize);
     m_sampleSize1 = 0;
 
@@ -147,7 +149,9 @@ void CPageStatSondage02::OnCalculate1()
 // Testing an estimated mean against a mean to test.
 void CPageStatSondage02::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize2 = 0;
 
     if (m_testedMean2 == m_estimatedMean2) {
@@ -179,7 +183,9 @@ void CPageStatSondage02::OnCalculate2()
 // two-sided, the same standard deviation in both.
 void CPageStatSondage02::OnCalculate3()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize3 = 0;
 
     if (!StdDevAccepted(m_stdDev3)) {
@@ -208,7 +214,9 @@ void CPageStatSondage02::OnCalculate3()
 // own standard deviation.
 void CPageStatSondage02::OnCalculate4()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize4 = 0;
 
     const double difference = m_minDifference4;

@@ -133,7 +133,9 @@ void CPageStatSondage03::Warn(MessageKey key) const
 // Estimating an odds ratio with a relative precision.
 void CPageStatSondage03::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_casesResult1 = 0;
     m_controlsResult1 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList1));
@@ -192,7 +194,9 @@ void CPageStatSondage03::OnCalculate1()
 // Testing the effect of the exposure with a given power.
 void CPageStatSondage03::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_casesResult2 = 0;
     m_controlsResult2 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList2));
@@ -231,18 +235,20 @@ void CPageStatSondage03::OnCalculate2()
 
     GroupCounts counts;
     if (m_sizeMode2 != 1) {
-        // The term under zAlpha is 2 p0 (1 - p0) / r: the controls' proportion
-        // alone, not the pooled one.
-        const double s0 = std::sqrt((p0 + p0) * (1 - p0) / r);
+        // n cases and r n controls: under the null hypothesis both groups
+        // have the controls' variance V0, and V0 / n + V0 / (r n) is
+        // V0 (1 + r) / r over n.
+        const double s0 = std::sqrt(V0 * (1 + r) / r);
         const double s1 = std::sqrt(V0 / r + V1);
         const double t = zAlpha * s0 + zBeta * s1;
         const double d = p1 - p0;
         counts = ListModeCounts((t * t) / (d * d), r);
     } else {
-        // The power term alone sets the smallest number of cases; when it is
-        // undefined no minimum applies and the search decides.
+        // With infinitely many controls, fewer cases than this minimum cannot
+        // reach the power; when it is undefined no minimum applies and the
+        // search decides.
         std::int64_t N = m_fixedCases2;
-        const std::optional<std::int64_t> minimum = MinimumFixedCount(V1 * zBeta * zBeta / (D * D));
+        const std::optional<std::int64_t> minimum = MinimumForPower(D, zAlpha, zBeta, V0, V1);
         if (minimum && N < *minimum) {
             Warn(MessageKey::WARN_CASE_COUNT_TOO_SMALL_SHORT);
             N = *minimum;

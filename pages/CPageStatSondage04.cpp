@@ -142,7 +142,9 @@ void CPageStatSondage04::Warn(MessageKey key) const
 // Estimating a relative risk with a relative precision.
 void CPageStatSondage04::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_exposedResult1 = 0;
     m_unexposedResult1 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList1));
@@ -205,7 +207,9 @@ void CPageStatSondage04::OnCalculate1()
 // Testing the effect of the exposure on the disease with a given power.
 void CPageStatSondage04::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_exposedResult2 = 0;
     m_unexposedResult2 = 0;
     const std::int32_t r = RatioOfSelection(View().GetComboSelection(kRatioList2));
@@ -248,26 +252,27 @@ void CPageStatSondage04::OnCalculate2()
 
     GroupCounts counts;
     if (m_sizeMode2 != 1) {
-        // The term under zAlpha uses the plain mean of the two proportions,
-        // whatever r is.
-        const double pMean = (p0 + p1) * 0.5;
-        const double s0 = std::sqrt((pMean + pMean) * (1 - pMean) / r);
+        // n exposed and r n non-exposed: under the null hypothesis both
+        // groups share the proportion of all of them, the mean of p1 and p0
+        // weighted by the sizes of the groups.
+        const double pPooled = (p1 + r * p0) / (1 + r);
+        const double s0 = std::sqrt(pPooled * (1 - pPooled) * (1 + r) / r);
         const double s1 = std::sqrt(V0 / r + V1);
         const double t = zAlpha * s0 + zBeta * s1;
         const double d = p1 - p0;
         counts = ListModeCounts((t * t) / (d * d), r);
     } else {
-        // The power term alone sets the smallest number of exposed; when it
-        // is undefined no minimum applies and the search decides. The search
-        // uses the non-exposed proportion alone under zAlpha, unlike the list.
+        // With infinitely many non-exposed, fewer exposed than this minimum
+        // cannot reach the power; when it is undefined no minimum applies and
+        // the search decides.
         std::int64_t N = m_fixedExposed2;
-        const std::optional<std::int64_t> minimum = MinimumFixedCount(V1 * zBeta * zBeta / (D * D));
+        const std::optional<std::int64_t> minimum = MinimumForPower(D, zAlpha, zBeta, V0, V1);
         if (minimum && N < *minimum) {
             Warn(MessageKey::WARN_EXPOSED_COUNT_TOO_SMALL);
             N = *minimum;
             StoreRaisedCount(m_fixedExposed2, N);
         }
-        counts = {N, SecondGroupCount(PowerReached{D, zAlpha, zBeta, V0, V1, static_cast<double>(N)})};
+        counts = {N, SecondGroupCount(PooledPowerReached{D, zAlpha, zBeta, p1, p0, V0, V1, static_cast<double>(N)})};
     }
     if (!CountsInRange(counts)) {
         Warn(MessageKey::WARN_SAMPLE_TOO_BIG);

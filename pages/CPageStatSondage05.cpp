@@ -143,7 +143,9 @@ void CPageStatSondage05::Conclude(double size, std::int32_t& result)
 
 void CPageStatSondage05::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize1 = 0;
 
     if (m_relativePrecision1 < 0 || m_relativePrecision1 > 1) {
@@ -165,7 +167,9 @@ void CPageStatSondage05::OnCalculate1()
 
 void CPageStatSondage05::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize2 = 0;
 
     const double tested = m_testedRate2;
@@ -182,16 +186,19 @@ void CPageStatSondage05::OnCalculate2()
         return;
     }
 
-    // The error-risk deviate goes with the estimated rate, the power deviate
-    // with the rate to test.
+    // Under the null hypothesis the rate is the one to test: it goes with the
+    // error-risk deviate. Under the alternative it is the estimated one, which
+    // goes with the power deviate.
     const double zAlpha = ErrorRiskDeviate(m_errorRisk2, m_testType2);
     const double zBeta = stats::NormalQuantile(m_power2);
-    Conclude(Square(estimated * zAlpha + tested * zBeta) / Square(estimated - tested), m_sampleSize2);
+    Conclude(Square(tested * zAlpha + estimated * zBeta) / Square(estimated - tested), m_sampleSize2);
 }
 
 void CPageStatSondage05::OnCalculate3()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize3 = 0;
 
     const double first = m_firstRate3;
@@ -219,7 +226,9 @@ void CPageStatSondage05::OnCalculate3()
 
 void CPageStatSondage05::OnCalculate4()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     m_sampleSize4 = 0;
 
     const double first = m_firstRate4;

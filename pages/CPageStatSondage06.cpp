@@ -179,7 +179,9 @@ void CPageStatSondage06::OnTableShapeChanged()
 
 void CPageStatSondage06::OnCalculate()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     // The boxes change only through OnTableShapeChanged, which keeps them
     // nested; restoring it here is then a no-op, and keeps the degrees of
     // freedom, the cells used and the cells shown in agreement whatever set

@@ -30,12 +30,32 @@ const char* const kSizeError2 = "Erreur dans les effectifs";
 // with its bounds reversed.
 const char* const kStdDevError = "Erreur : l'écart-type ne peut pas être négatif";
 
+// Sums and products of large finite inputs (a standard deviation of 1e308)
+// overflow to infinity or not-a-number; such a result is no interval.
+const char* const kOverflowError = "Erreur : valeurs trop grandes pour le calcul";
+
 // "%f ± %f : [%f - %f]" for a mean, "%.5f ± %.5f : [%.5f - %.5f]" for a
-// proportion.
-std::string FormatInterval(int decimals, double value, double margin, double low, double high)
+// proportion; the overflow error when any of the four numbers is not finite.
+std::string IntervalText(int decimals, double value, double margin, double low, double high)
 {
+    for (double each : {value, margin, low, high}) {
+        if (!std::isfinite(each)) {
+            return kOverflowError;
+        }
+    }
     return ui::FormatFixed(value, decimals) + " ± " + ui::FormatFixed(margin, decimals) + " : [" +
            ui::FormatFixed(low, decimals) + " - " + ui::FormatFixed(high, decimals) + "]";
+}
+
+// A proportion's interval lies inside [0, 1]: its bounds are clipped there.
+// The margin is checked first, so a margin that is not a number is never
+// hidden by the clipping.
+std::string ProportionIntervalText(double value, double margin)
+{
+    if (!std::isfinite(margin)) {
+        return kOverflowError;
+    }
+    return IntervalText(5, value, margin, std::max(0.0, value - margin), std::min(1.0, value + margin));
 }
 
 // (N - n) / (N - 1), the finite-population factor of a variance. The
@@ -144,7 +164,9 @@ double CPageStatSondage07::SelectedDeviate() const
 
 void CPageStatSondage07::OnCalculate1()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     const double x = m_value;
     if (m_measureType == 1 && OutsideUnitInterval(x)) {
         m_result1 = kProportionError;
@@ -179,14 +201,19 @@ void CPageStatSondage07::OnCalculate1()
         d = std::sqrt(PopulationFactor(N, n)) * d;
     }
 
-    const int decimals = m_measureType == 0 ? 6 : 5;
-    m_result1 = FormatInterval(decimals, x, d, x - d, x + d);
+    if (m_measureType == 0) {
+        m_result1 = IntervalText(6, x, d, x - d, x + d);
+    } else {
+        m_result1 = ProportionIntervalText(x, d);
+    }
     View().WriteAllFields();
 }
 
 void CPageStatSondage07::OnCalculate2()
 {
-    View().ReadAllFields();
+    if (!View().ReadAllFields()) {
+        return;
+    }
     const double x1 = m_value1;
     const double x2 = m_value2;
     const bool proportion = m_measureType != 0;
@@ -234,9 +261,9 @@ void CPageStatSondage07::OnCalculate2()
     const double d = std::sqrt(v) * z;
     const double D = std::fabs(x1 - x2);
     if (proportion) {
-        m_result2 = FormatInterval(5, D, d, std::max(0.0, D - d), std::min(1.0, D + d));
+        m_result2 = ProportionIntervalText(D, d);
     } else {
-        m_result2 = FormatInterval(6, D, d, D - d, D + d);
+        m_result2 = IntervalText(6, D, d, D - d, D + d);
     }
     View().WriteAllFields();
 }

@@ -80,9 +80,17 @@ struct PrecisionReached {
     bool operator()(std::int32_t k) const { return L >= z * std::sqrt(A0 / k + A1 / N); }
 };
 
-// The goal of a test: with N in the first group and k in the second, the
-// difference D of the proportions is detected (strictly):
-// D > zAlpha * sqrt(2 * V0 / k) + zBeta * sqrt(V1 / N + V0 / k).
+// The goals of a test: with N in the first group and k in the second, the
+// difference D of the proportions is detected (strictly) by the two-sided
+// test at error risk alpha, with power 1 - beta:
+//   D > zAlpha * (standard error under the null hypothesis)
+//     + zBeta * sqrt(V1 / N + V0 / k),
+// the second term being the standard error when the proportions are p1 and
+// p0. Each group's variance is divided by its own size, so the goal holds for
+// groups of any sizes.
+
+// Case-control: under the null hypothesis the cases are exposed as the
+// controls are, both with variance V0.
 struct PowerReached {
     double D;
     double zAlpha;
@@ -93,15 +101,51 @@ struct PowerReached {
 
     bool operator()(std::int32_t k) const
     {
-        return D > zAlpha * std::sqrt(2 * V0 / k) + zBeta * std::sqrt(V1 / N + V0 / k);
+        return D > zAlpha * std::sqrt(V0 / N + V0 / k) + zBeta * std::sqrt(V1 / N + V0 / k);
     }
 };
+
+// Cohort: under the null hypothesis both groups share one proportion, the
+// mean of p1 and p0 weighted by the sizes of the groups,
+// pk = (N * p1 + k * p0) / (N + k).
+struct PooledPowerReached {
+    double D;
+    double zAlpha;
+    double zBeta;
+    double p1;
+    double p0;
+    double V0;
+    double V1;
+    double N;
+
+    bool operator()(std::int32_t k) const
+    {
+        const double pk = (N * p1 + k * p0) / (N + k);
+        return D > zAlpha * std::sqrt(pk * (1 - pk) * (1 / N + 1 / static_cast<double>(k))) +
+                       zBeta * std::sqrt(V1 / N + V0 / k);
+    }
+};
+
+// The smallest first group that can reach the power of a test, whatever the
+// size of the second: with infinitely many in the second group, the goal
+// becomes D > (zAlpha * sqrt(V0) + zBeta * sqrt(V1)) / sqrt(N) for either
+// page (the weighted proportion tends to p0). None when undefined.
+inline std::optional<std::int64_t> MinimumForPower(double D, double zAlpha, double zBeta, double V0, double V1)
+{
+    const double spread = zAlpha * std::sqrt(V0) + zBeta * std::sqrt(V1);
+    return MinimumFixedCount(spread * spread / (D * D));
+}
 
 // The first count k of the second group that reaches the goal. The variance
 // terms are not negative (proportions in [0, 1]), so each term on the right
 // shrinks as k grows and the goal, once reached, stays reached: the condition
 // is monotone and bisection finds the same first k as trying k = 1, 2, 3, ...
 // one after the other, in a few dozen evaluations instead of ten million.
+// For the pooled goal the term under zAlpha shrinks too: with q = 1 - p,
+// pk (1 - pk) (1 / N + 1 / k) = (N p1 + k p0)(N q1 + k q0) / (N k (N + k)),
+// whose derivative in k has the sign of
+// -N (p1 - 2 p0 p1 + p0^2) k^2 - 2 N^2 p1 q1 k - N^3 p1 q1, and
+// p1 - 2 p0 p1 + p0^2 is at least min(p0^2, (1 - p0)^2) >= 0 for p1 in [0, 1].
 template <typename Goal>
 std::int32_t SecondGroupCount(const Goal& goal)
 {

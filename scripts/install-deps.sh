@@ -9,6 +9,10 @@ packages=(
   qt6-webengine-dev
   libgtest-dev libboost-math-dev
   locales
+  # the installed tree and the Debian package: icons, manual pages, their checks
+  librsvg2-bin gzip file binutils strace
+  desktop-file-utils appstream man-db groff-base bash-completion
+  dpkg-dev fakeroot lintian
 )
 if [ "${DORNAVO_WITH_BENCHMARKS:-0}" = 1 ]; then
   packages+=(libbenchmark-dev)

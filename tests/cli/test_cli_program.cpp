@@ -171,6 +171,13 @@ const Case kCases[] = {
      {"result1=1.200000 ± 0.196000 : [1.004000 - 1.396000]"}, ""},
     {"Intervals_SizeZeroIsStopped", 7, {"7", "1", "sampleSize=0"}, 1, {"result1=Erreur : effectif insuffisant."}, ""},
     {"Intervals_SizesOfGroup2Stopped", 7, {"7", "2", "sampleSize2=-4"}, 1, {"result2=Erreur dans les effectifs"}, ""},
+    {"Intervals_ProportionClippedAtZero", 7, {"7", "1", "value=0.02", "sampleSize=30"}, 0,
+     {"result1=0.02000 ± 0.05010 : [0.00000 - 0.07010]"}, ""},
+    {"Intervals_OverflowInGroup1IsStopped", 7, {"7", "1", "measureType=0", "stdDev=1e308"}, 1,
+     {"result1=Erreur : valeurs trop grandes pour le calcul"}, ""},
+    {"Intervals_OverflowInGroup2IsStopped", 7,
+     {"7", "2", "measureType=0", "value1=1e308", "value2=-1e308", "stdDev1=1e155"}, 1,
+     {"result2=Erreur : valeurs trop grandes pour le calcul"}, ""},
     {"Intervals_StoppedAsJson", 7, {"7", "1", "value=1.2", "--json"}, 1,
      {"{\"ok\": false, \"warnings\": [], \"fields\": {\"value\": \"1.2\"",
       "\"result1\": \"Erreur : la proportion doit être entre 0 et 1\""},
@@ -185,7 +192,7 @@ const Case kCases[] = {
      {"warning: Veuillez choisir une précision entre 0 et 0.5 !", "precision1=0.51", "sampleSize1=0"}, ""},
     {"Proportion_MessageInEnglish", 1, {"1", "1", "precision1=0.51", "--lang", "en", "--json"}, 1,
      {"{\"ok\": false, \"warnings\": [\"Please enter a precision between 0 and 0.5!\"]"}, ""},
-    {"Proportion_OneSidedTest", 1, {"1", "2", "testType2=0"}, 0, {"sampleSize2=103"}, ""},
+    {"Proportion_OneSidedTest", 1, {"1", "2", "testType2=0"}, 0, {"sampleSize2=110"}, ""},
     {"Proportion_RatioFromList", 1, {"1", "3", "ratioList3=2"}, 0,
      {"firstSampleSize3=1636", "secondSampleSize3=3272", "ratioList3=2"}, ""},
     {"Proportion_FixedSize", 1, {"1", "3", "sizeMode3=1", "fixedSize3=1000"}, 0,
@@ -212,15 +219,21 @@ const Case kCases[] = {
     {"ChiSquare_CheckBoxTakesZeroOrOne", 6, {"6", "1", "useSet3=2"}, 2, {}, "0 or 1, not '2'"},
     {"ChiSquare_OnlyOneGroup", 6, {"6", "2"}, 2, {}, "it has only group 1"},
 
-    // Parse messages are warnings; they do not change the status.
-    {"ParseMessage_NumberKeepsPreviousValue", 7, {"7", "1", "value=abc"}, 0,
-     {"warning: Enter a number.", "value=0", "result1=" + kDefaultInterval}, ""},
-    {"ParseMessage_IntegerReadsLeadingDigits", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 0,
-     {"sampleSize=400", "result1=0.50000 ± 0.04900 : [0.45100 - 0.54900]"}, ""},
-    {"ParseMessage_Integer", 7, {"7", "1", "sampleSize=", "--json"}, 0,
-     {"{\"ok\": true, \"warnings\": [\"Enter an integer.\"]", "\"sampleSize\": \"100\""}, ""},
-    {"ParseMessage_RadioClickAlsoReads", 7, {"7", "1", "value=x", "measureType=0"}, 0,
-     {"warning: Enter a number.", "warning: Enter a number.", "measureType=1"}, ""},
+    // A parse message stops the calculation (status 1): nothing is computed
+    // from values other than those typed, and the typed text stays.
+    {"ParseMessage_NumberStopsTheCalculation", 7, {"7", "1", "value=abc"}, 1,
+     {"warning: Enter a number.", "value=abc", "result1="}, ""},
+    // A text is read whole: text left after the number makes it unreadable.
+    {"ParseMessage_IntegerReadWhole", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 1,
+     {"warning: Enter an integer.", "sampleSize=400.9", "result1="}, ""},
+    {"ParseMessage_DecimalCommaRefused", 1, {"1", "1", "proportion1=0,3", "precision1=0,05"}, 1,
+     {"warning: Enter a number.", "proportion1=0,3", "precision1=0,05", "sampleSize1=0"}, ""},
+    {"ParseMessage_BlanksAroundANumber", 7, {"7", "1", "value= 0.5 ", "sampleSize=400 "}, 0,
+     {"value=0.5", "sampleSize=400", "result1=0.50000 ± 0.04900 : [0.45100 - 0.54900]"}, ""},
+    {"ParseMessage_Integer", 7, {"7", "1", "sampleSize=", "--json"}, 1,
+     {"{\"ok\": false, \"warnings\": [\"Enter an integer.\"]", "\"sampleSize\": \"\""}, ""},
+    {"ParseMessage_RadioClickAlsoReads", 7, {"7", "1", "value=x", "measureType=0"}, 1,
+     {"warning: Enter a number.", "warning: Enter a number.", "measureType=0"}, ""},
     // A parse failure before the radio group in binding order: the click
     // enables from the radio's previous value, so the field stays disabled.
     {"ParseMessage_RadioClickEnablesFromPreviousValue", 7, {"7", "1", "value=x", "measureType=0", "stdDev=5"}, 2,

@@ -129,12 +129,16 @@ TEST(ProportionPage, Group1EstimatesAProportion)
 TEST(ProportionPage, Group2TestsAProportion)
 {
     RunCases(kGroup2, {
-        {"defaults: first estimate 122, then 123", {}, {}, {{1516, "123"}}},
-        {"one-sided", {{1025, ""}}, {}, {{1516, "103"}}},
-        {"proportions exchanged", {{1084, "0.1"}, {1085, "0.2"}}, {}, {{1516, "139"}}},
+        // The proportion to test goes with the error-risk deviate, the
+        // estimated one with the power deviate.
+        {"defaults", {}, {}, {{1516, "139"}}},
+        {"one-sided", {{1025, ""}}, {}, {{1516, "110"}}},
+        {"proportions exchanged", {{1084, "0.1"}, {1085, "0.2"}}, {}, {{1516, "123"}}},
+        // Paired the other way, 14 subjects, at which no outcome rejects 0.3.
+        {"a small estimated proportion", {{1084, "0.3"}, {1085, "0.02"}, {1086, "0.01"}}, {}, {{1516, "28"}}},
         {"0 and 1 are kept", {{1085, "0"}, {1084, "1"}}, {}, {{1085, "0"}, {1084, "1"}, {1516, "0"}}},
-        {"power 1 computed as 0.999999", {{1087, "1"}}, {}, {{1087, "0.999999"}, {1516, "621"}}},
-        {"power 0.5 accepted", {{1087, "0.5"}}, {}, {{1516, "38"}}},
+        {"power 1 computed as 0.999999", {{1087, "1"}}, {}, {{1087, "0.999999"}, {1516, "490"}}},
+        {"power 0.5 accepted", {{1087, "0.5"}}, {}, {{1516, "64"}}},
         {"equal proportions", {{1085, "0.2"}}, {kPercentsEqual}, {}},
         {"estimated proportion 1.2", {{1085, "1.2"}}, {kPercentsRange}, {}},
         {"negative proportion to test", {{1084, "-0.1"}}, {kPercentsRange}, {}},
@@ -281,6 +285,40 @@ TEST(ProportionPage, TheSizeModeFollowsWhatTheReadReached)
     EXPECT_FALSE(f.view.IsEnabled(kRatioList));
 }
 
+TEST(ProportionPage, ADecimalCommaIsRefusedLikeAnyUnreadableText)
+{
+    // Read up to its comma, "0,3" was 0 and "0,05" was 0: the substitutes
+    // then asked for 3841078 subjects without a word.
+    FreshPage f;
+    f.view.Click(kGroup1);
+    ASSERT_EQ(f.view.Text(1073), "9607");
+    for (const char* text : {"0,3", "0.3.5", "5%", "0.3abc"}) {
+        SCOPED_TRACE(text);
+        f.view.ClearWarnings();
+        f.view.SetText(1070, text);
+        f.view.SetText(1071, "0,05");
+        f.view.Click(kGroup1);
+        EXPECT_EQ(f.view.Warnings(), std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.view.FocusedControl(), 1070);
+        // The group stops there: the typed texts stay for the user to mend,
+        // and no size is computed from values the user did not type.
+        EXPECT_EQ(f.page.m_proportion1, 0.5);
+        EXPECT_EQ(f.view.Text(1070), text);
+        EXPECT_EQ(f.view.Text(1071), "0,05");
+        EXPECT_EQ(f.view.Text(1073), "9607");
+        EXPECT_EQ(f.page.m_sampleSize1, 9607);
+    }
+    // Blanks around a number are no part of it.
+    f.view.ClearWarnings();
+    f.view.SetText(1070, " 0.3 ");
+    f.view.SetText(1071, "5e-2 ");
+    f.view.Click(kGroup1);
+    EXPECT_TRUE(f.view.Warnings().empty());
+    EXPECT_EQ(f.view.Text(1070), "0.3");
+    EXPECT_EQ(f.view.Text(1071), "0.05");
+    EXPECT_EQ(f.view.Text(1073), "326");
+}
+
 TEST(ProportionPage, AStoppedGroupLeavesTheOtherGroupsResults)
 {
     FreshPage f;
@@ -292,7 +330,7 @@ TEST(ProportionPage, AStoppedGroupLeavesTheOtherGroupsResults)
     f.view.Click(kGroup3);
     EXPECT_EQ(f.view.Warnings(), Texts({kSampleOutOfRange}));
     EXPECT_EQ(f.view.Text(1073), "9607");
-    EXPECT_EQ(f.view.Text(1516), "123");
+    EXPECT_EQ(f.view.Text(1516), "139");
     EXPECT_EQ(f.view.Text(1078), "2404");
     EXPECT_EQ(f.view.Text(1083), "287");
 

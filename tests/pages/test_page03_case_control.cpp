@@ -261,6 +261,10 @@ TEST_F(CaseControlGroups, Group2ListMode)
     base.p0 = "0.3";
     Inputs list2 = base;
     list2.list = 1;
+    Inputs list4 = base;
+    list4.list = 3;
+    Inputs list10 = base;
+    list10.list = 9;
     Inputs oddsFromProportions;
     oddsFromProportions.p1 = "0.5";
     oddsFromProportions.p0 = "0.2";
@@ -280,8 +284,12 @@ TEST_F(CaseControlGroups, Group2ListMode)
     const Success cases[] = {
         {"p1 = 1", allExposed, {}, "1", "0.3", "0", "0", "8", "8"},
         {"list 1", base, {}, "0.461538461538462", "0.3", "2", "0", "176", "176"},
-        {"list 2", list2, {}, "0.461538461538462", "0.3", "2", "0", "106", "212"},
-        {"OR from the proportions, list 10", oddsFromProportions, {}, "0.5", "0.2", "4", "0", "7", "70"},
+        // Each group's variance over its own size: more controls per case
+        // spare fewer cases than an equal split of the variance would.
+        {"list 2", list2, {}, "0.461538461538462", "0.3", "2", "0", "133", "266"},
+        {"list 4", list4, {}, "0.461538461538462", "0.3", "2", "0", "112", "448"},
+        {"list 10", list10, {}, "0.461538461538462", "0.3", "2", "0", "100", "1000"},
+        {"OR from the proportions, list 10", oddsFromProportions, {}, "0.5", "0.2", "4", "0", "18", "180"},
         {"typed OR replaced", fullPower, {}, "0.4", "0.2", "2.66666666666667", "0", "424", "424"},
     };
     for (const Success& c : cases) {
@@ -304,6 +312,8 @@ TEST_F(CaseControlGroups, Group2FixedMode)
     base.mode = 1;
     Inputs fifty = base;
     fifty.fixed = "50";
+    Inputs list4Result = base;
+    list4Result.fixed = "112";
     Inputs twoHundred = base;
     twoHundred.fixed = "200";
     Inputs listResult = base;
@@ -320,11 +330,16 @@ TEST_F(CaseControlGroups, Group2FixedMode)
 
     const Texts tooSmall{"Nombre de cas fixé trop petit. Le calcul utilise le nombre minimum."};
     const Success cases[] = {
-        {"50 cases", fifty, {}, "0.461538461538462", "0.3", "2", "50", "50", "369"},
-        {"200 cases", twoHundred, {}, "0.461538461538462", "0.3", "2", "200", "200", "170"},
-        {"the list-mode result", listResult, {}, "0.461538461538462", "0.3", "2", "176", "176", "175"},
-        {"1 case raised to the minimum", one, tooSmall, "0.5", "0.2", "4", "3", "3", "386"},
-        {"1,000,000 cases", million, {}, "0.5", "0.2", "4", "1000000", "1000000", "24"},
+        // With infinitely many controls, 91 cases or fewer cannot reach the
+        // power: the minimum is 92.
+        {"50 cases raised to the minimum", fifty, tooSmall, "0.461538461538462", "0.3", "2", "92", "92", "5323"},
+        {"200 cases", twoHundred, {}, "0.461538461538462", "0.3", "2", "200", "200", "155"},
+        // Both modes rest on the same condition: the list-mode results give
+        // back about as many controls.
+        {"the list 1 result", listResult, {}, "0.461538461538462", "0.3", "2", "176", "176", "175"},
+        {"the list 4 result", list4Result, {}, "0.461538461538462", "0.3", "2", "112", "112", "442"},
+        {"1 case raised to the minimum", one, tooSmall, "0.5", "0.2", "4", "18", "18", "136"},
+        {"1,000,000 cases", million, {}, "0.5", "0.2", "4", "1000000", "1000000", "14"},
     };
     for (const Success& c : cases) {
         Check(kGroup2, c);
@@ -514,7 +529,7 @@ TEST_F(CaseControlRefusals, Group2InTheOrderOfItsChecks)
         // A minimum beyond the 32-bit range is undefined: no minimum applies,
         // and no number of controls will do.
         {"too big, fixed mode", tooBigFixed, {"Echantillon calculé trop grand !"}},
-        // A minimum of about 20 million: the notice, then the refusal.
+        // A minimum of about 131 million: the notice, then the refusal.
         {"minimum too big", minimumTooBig,
          {"Nombre de cas fixé trop petit. Le calcul utilise le nombre minimum.", "Echantillon calculé trop grand !"}},
     };
@@ -666,6 +681,18 @@ pages::PowerReached Power(double p1, double p0, double risk, double power, doubl
             (1 - p0) * p0, (1 - p1) * p1, N};
 }
 
+pages::PooledPowerReached PooledPower(double p1, double p0, double risk, double power, double N)
+{
+    return {std::fabs(p1 - p0),
+            dornavo::stats::NormalQuantile(1 - risk * 0.5),
+            dornavo::stats::NormalQuantile(power),
+            p1,
+            p0,
+            (1 - p0) * p0,
+            (1 - p1) * p1,
+            N};
+}
+
 // The bisection answers what the plain scan answers, for both goals, over
 // inputs whose first k is at either bound of the search, just inside it,
 // beyond it, and in between; all proportions lie in [0, 1].
@@ -707,28 +734,28 @@ TEST(ExposureSizes, BisectionEqualsTheScan)
         }
     }
 
+    // With zBeta = 0 (a power of 0.5), zAlpha = 1 and a first group so large
+    // that its own terms vanish, both goals of a test are D > sqrt(V0 / k),
+    // i.e. k > V0 / D^2: with V0 = 0.25 and D^2 = 0.25 / 10,000,098.5 the
+    // first k is 10,000,099.
+    const double dLast = std::sqrt(0.25 / 10'000'098.5);
+    const double dNone = std::sqrt(0.25 / 10'000'099.5);
+    const double huge = 1e300;
+
     struct PowerCase {
         const char* title;
         pages::PowerReached goal;
         std::int32_t expected;
     };
-    // With zBeta = 0 (a power of 0.5) and zAlpha = 1 the goal is
-    // D > sqrt(2 V0 / k), i.e. k > 2 V0 / D^2: with V0 = 0.25 and
-    // D^2 = 0.5 / 10,000,098.5 the first k is 10,000,099.
-    const double dLast = std::sqrt(0.5 / 10'000'098.5);
-    const double dNone = std::sqrt(0.5 / 10'000'099.5);
     const PowerCase powerCases[] = {
         {"first k", Power(1, 0.1, 0.5, 0.5, 1), kFirstTriedCount},
-        {"last k", {dLast, 1, 0, 0.25, 0.25, 1}, kLastTriedCount},
-        {"none", {dNone, 1, 0, 0.25, 0.25, 1}, kNoCountFound},
-        {"odds ratio, 50 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 50), 369},
-        {"odds ratio, 200 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 200), 170},
-        {"odds ratio, 3 cases", Power(0.5, 0.2, 0.05, 0.8, 3), 386},
-        {"odds ratio, 1,000,000 cases", Power(0.5, 0.2, 0.05, 0.8, 1'000'000), 24},
+        {"last k", {dLast, 1, 0, 0.25, 0.25, huge}, kLastTriedCount},
+        {"none", {dNone, 1, 0, 0.25, 0.25, huge}, kNoCountFound},
+        {"odds ratio, 50 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 50), 0},
+        {"odds ratio, 112 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 112), 442},
+        {"odds ratio, 200 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 200), 0},
+        {"odds ratio, 1,000,000 cases", Power(0.5, 0.2, 0.05, 0.8, 1'000'000), 0},
         {"below the minimum", Power(0.5, 0.2, 0.05, 0.8, 1), kNoCountFound},
-        {"relative risk, 100 exposed", Power(0.2, 0.1, 0.05, 0.9, 100), 346},
-        {"relative risk, 400 exposed", Power(0.2, 0.1, 0.05, 0.9, 400), 182},
-        {"relative risk, 28 exposed", Power(0.2, 0.1, 0.05, 0.9, 28), 71349},
         {"p1 = 1", Power(1, 0.3, 0.0001, 0.999999, 10), 0},
         {"p0 = 1", Power(0.2, 1, 0.05, 0.9, 10), 0},
         {"tiny difference", Power(0.3, 0.3000001, 0.05, 0.9, 1'000'000), kNoCountFound},
@@ -741,6 +768,101 @@ TEST(ExposureSizes, BisectionEqualsTheScan)
             EXPECT_EQ(scan, c.expected);
         }
     }
+
+    struct PooledPowerCase {
+        const char* title;
+        pages::PooledPowerReached goal;
+        std::int32_t expected;
+    };
+    const PooledPowerCase pooledCases[] = {
+        {"first k", PooledPower(1, 0.1, 0.5, 0.5, 1), kFirstTriedCount},
+        {"last k", {dLast, 1, 0, 0.5, 0.5, 0.25, 0.25, huge}, kLastTriedCount},
+        {"none", {dNone, 1, 0, 0.5, 0.5, 0.25, 0.25, huge}, kNoCountFound},
+        {"relative risk, 100 exposed", PooledPower(0.2, 0.1, 0.05, 0.9, 100), 0},
+        {"relative risk, 266 exposed", PooledPower(0.2, 0.1, 0.05, 0.9, 266), 266},
+        {"relative risk, 400 exposed", PooledPower(0.2, 0.1, 0.05, 0.9, 400), 0},
+        {"below the minimum", PooledPower(0.2, 0.1, 0.05, 0.9, 10), kNoCountFound},
+        {"p1 = 1", PooledPower(1, 0.3, 0.0001, 0.999999, 10), 0},
+        {"p0 = 1", PooledPower(0.2, 1, 0.05, 0.9, 10), 0},
+        {"p1 = 0", PooledPower(0, 0.3, 0.05, 0.9, 50), 0},
+        {"tiny difference", PooledPower(0.3, 0.3000001, 0.05, 0.9, 1'000'000), kNoCountFound},
+    };
+    for (const PooledPowerCase& c : pooledCases) {
+        SCOPED_TRACE(c.title);
+        const std::int32_t scan = pages::ScanFirstSatisfying(kFirstTriedCount, kLastTriedCount, kNoCountFound, c.goal);
+        EXPECT_EQ(pages::SecondGroupCount(c.goal), scan);
+        if (c.expected != 0) {
+            EXPECT_EQ(scan, c.expected);
+        }
+    }
+}
+
+// The cohort's goal puts the proportion weighted by the sizes of the groups
+// under zAlpha: as k grows that proportion moves from p1 toward p0, and its
+// variance may grow. The term under zAlpha still shrinks, for any p1 and p0
+// in [0, 1], so that the goal is monotone in k and the bisection applies.
+// Over a grid of proportions (the ends included), risks, powers and first
+// groups: the term under zAlpha never grows with k, over every k up to 2000
+// and then k growing by 1 % to the last one tried; the goal, once reached,
+// stays reached there; and the bisection finds what the plain scan finds.
+TEST(ExposureSizes, PooledGoalIsMonotoneInK)
+{
+    using pages::kFirstTriedCount;
+    using pages::kLastTriedCount;
+    using pages::kNoCountFound;
+
+    std::vector<std::int32_t> ks;
+    for (std::int32_t k = 1; k <= 2000; ++k) {
+        ks.push_back(k);
+    }
+    for (double k = 2000; k < kLastTriedCount; k *= 1.01) {
+        ks.push_back(static_cast<std::int32_t>(k) + 1);
+    }
+    ks.push_back(kLastTriedCount);
+
+    const double proportions[] = {0, 0.01, 0.05, 0.1, 0.2, 0.3, 0.5, 0.7, 0.9, 0.99, 1};
+    int compared = 0;
+    for (double p1 : proportions) {
+        for (double p0 : proportions) {
+            if (p1 == p0) {
+                continue;
+            }
+            for (double N : {1.0, 10.0, 100.0, 10'000.0, 1'000'000.0}) {
+                // The term under zAlpha, as the goal forms it.
+                double previous = std::numeric_limits<double>::infinity();
+                for (std::int32_t k : ks) {
+                    const double pk = (N * p1 + k * p0) / (N + k);
+                    const double term = std::sqrt(pk * (1 - pk) * (1 / N + 1 / static_cast<double>(k)));
+                    ASSERT_LE(term, previous * (1 + 1e-12)) << "p1 " << p1 << " p0 " << p0 << " N " << N << " k " << k;
+                    previous = term;
+                }
+                for (double risk : {0.01, 0.05}) {
+                    for (double power : {0.8, 0.9}) {
+                        const pages::PooledPowerReached goal = PooledPower(p1, p0, risk, power, N);
+                        bool reached = false;
+                        for (std::int32_t k : ks) {
+                            if (reached) {
+                                ASSERT_TRUE(goal(k)) << "p1 " << p1 << " p0 " << p0 << " N " << N << " k " << k;
+                            }
+                            reached = goal(k);
+                        }
+                        const std::int32_t first = pages::SecondGroupCount(goal);
+                        // The scan is run where it ends early; where nothing
+                        // is found, the goal fails at the last k and so, being
+                        // monotone, everywhere.
+                        if (first != kNoCountFound) {
+                            EXPECT_EQ(pages::ScanFirstSatisfying(kFirstTriedCount, first, kNoCountFound, goal), first)
+                                << "p1 " << p1 << " p0 " << p0 << " N " << N;
+                            ++compared;
+                        } else {
+                            EXPECT_FALSE(goal(kLastTriedCount));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 200);
 }
 
 } // namespace

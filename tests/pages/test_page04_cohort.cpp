@@ -248,6 +248,8 @@ TEST_F(CohortPage, Group2)
     list2.list = 1;
     Inputs list3 = base;
     list3.list = 2;
+    Inputs list4 = base;
+    list4.list = 3;
     Inputs fixed100 = base;
     fixed100.mode = 1;
     fixed100.fixed = "100";
@@ -257,6 +259,8 @@ TEST_F(CohortPage, Group2)
     fixed10.fixed = "10";
     Inputs fixed266 = fixed100;
     fixed266.fixed = "266";
+    Inputs fixed159 = fixed100;
+    fixed159.fixed = "159";
     Inputs riskFromProportions;
     riskFromProportions.p1 = "0.5";
     riskFromProportions.p0 = "0.2";
@@ -270,14 +274,21 @@ TEST_F(CohortPage, Group2)
 
     const Case cases[] = {
         {"list 1", base, {}, true, "0.2", "0.1", "2", "0", "266", "266"},
-        {"list 2", list2, {}, true, "0.2", "0.1", "2", "0", "164", "328"},
-        {"list 3", list3, {}, true, "0.2", "0.1", "2", "0", "128", "384"},
-        {"fixed 100", fixed100, {}, true, "0.2", "0.1", "2", "100", "100", "346"},
-        {"fixed 400", fixed400, {}, true, "0.2", "0.1", "2", "400", "400", "182"},
-        {"fixed 10 raised to the minimum", fixed10, {kTooSmall}, true, "0.2", "0.1", "2", "28", "28", "71349"},
-        // The fixed mode uses p0 alone under zAlpha, the list the mean.
-        {"fixed at the list-mode result", fixed266, {}, true, "0.2", "0.1", "2", "266", "266", "202"},
-        {"RR from the proportions, list 10", riskFromProportions, {}, true, "0.5", "0.2", "2.5", "0", "9", "90"},
+        // Under the null hypothesis both groups share the proportion of all
+        // the subjects, weighted by the sizes of the groups.
+        {"list 2", list2, {}, true, "0.2", "0.1", "2", "0", "195", "390"},
+        {"list 3", list3, {}, true, "0.2", "0.1", "2", "0", "171", "513"},
+        {"list 4", list4, {}, true, "0.2", "0.1", "2", "0", "159", "636"},
+        // With infinitely many non-exposed, 122 exposed or fewer cannot reach
+        // the power: the minimum is 123.
+        {"fixed 100 raised to the minimum", fixed100, {kTooSmall}, true, "0.2", "0.1", "2", "123", "123", "10135"},
+        {"fixed 10 raised to the minimum", fixed10, {kTooSmall}, true, "0.2", "0.1", "2", "123", "123", "10135"},
+        {"fixed 400", fixed400, {}, true, "0.2", "0.1", "2", "400", "400", "204"},
+        // Both modes rest on the same condition: the list-mode results give
+        // back about as many non-exposed.
+        {"fixed at the list 1 result", fixed266, {}, true, "0.2", "0.1", "2", "266", "266", "266"},
+        {"fixed at the list 4 result", fixed159, {}, true, "0.2", "0.1", "2", "159", "159", "631"},
+        {"RR from the proportions, list 10", riskFromProportions, {}, true, "0.5", "0.2", "2.5", "0", "19", "190"},
         {"power 1", fullPower, {}, true, "0.4", "0.2", "2", "0", "458", "458"},
     };
     for (const Case& c : cases) {

@@ -138,10 +138,13 @@ TEST_F(IncidencePage, Group1ReplacesAZeroPrecision)
 TEST_F(IncidencePage, Group2TestsARate)
 {
     const Case cases[] = {
-        {"defaults", {}, 0, "137"},
-        {"one-sided", {}, 1, "109"},
-        {"rates exchanged", {{kTested2, "0.2"}, {kEstimated2, "0.15"}}, 0, "122"},
-        {"estimated rate 0", {{kEstimated2, "0"}}, 0, "2"},
+        // The rate to test goes with the error-risk deviate, the estimated
+        // one with the power deviate.
+        {"defaults", {}, 0, "122"},
+        {"one-sided", {}, 1, "102"},
+        {"rates exchanged", {{kTested2, "0.2"}, {kEstimated2, "0.15"}}, 0, "137"},
+        {"estimated rate 0", {{kEstimated2, "0"}}, 0, "4"},
+        {"a small estimated rate", {{kTested2, "0.2"}, {kEstimated2, "0.02"}}, 0, "6"},
         {"negative rate to test", {{kTested2, "-0.1"}}, 0, nullptr, MessageKey::WARN_INCIDENCE_POSITIVE},
         {"negative estimated rate", {{kEstimated2, "-0.1"}}, 0, nullptr, MessageKey::WARN_INCIDENCE_POSITIVE},
         {"equal rates", {{kTested2, "0.2"}}, 0, nullptr, MessageKey::WARN_INCIDENCES_EQUAL},

@@ -388,21 +388,23 @@ TEST_F(ChiSquarePage, HiddenCellsKeepTheirValuesAndTakeNoPart)
     EXPECT_EQ(view.Text(kChiSquare), threeRows);
 }
 
-TEST_F(ChiSquarePage, AnUnreadableCellStopsTheReadAndTheCalculationGoesOn)
+TEST_F(ChiSquarePage, AnUnreadableCellStopsTheCalculation)
 {
     Calculate({{10, 20}, {20, 10}});
-    // "Classe 2" of "Set 1" is read after the whole first column: the
-    // first column's new counts are used, the rest keep their values.
+    const double before = Statistic();
     view.SetText(CPageStatSondage06::CellId(0, 0), "12");
     view.SetText(CPageStatSondage06::CellId(1, 0), "7");
     view.SetText(CPageStatSondage06::CellId(0, 1), "x");
     view.SetText(CPageStatSondage06::CellId(1, 1), "9");
     view.Click(kCalculate);
     EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Enter an integer."});
-    // The table 12, 20 / 7, 10 is what was computed, and written back.
-    EXPECT_EQ(view.Text(CPageStatSondage06::CellId(0, 1)), "20");
-    EXPECT_EQ(view.Text(CPageStatSondage06::CellId(1, 1)), "10");
-    EXPECT_EQ(Statistic(), std::trunc(static_cast<double>(Pearson({{12, 20}, {7, 10}})) * 1e6) / 1e6);
+    // Nothing is computed from a table the user did not type, and every
+    // typed cell stays as it was typed.
+    EXPECT_EQ(view.FocusedControl(), CPageStatSondage06::CellId(0, 1));
+    EXPECT_EQ(view.Text(CPageStatSondage06::CellId(0, 0)), "12");
+    EXPECT_EQ(view.Text(CPageStatSondage06::CellId(0, 1)), "x");
+    EXPECT_EQ(view.Text(CPageStatSondage06::CellId(1, 1)), "9");
+    EXPECT_EQ(Statistic(), before);
 }
 
 TEST_F(ChiSquarePage, BoxesSetOutOfOrderByAFrontEndAreNestedByTheCalculation)

@@ -129,6 +129,22 @@ TEST_F(IntervalsPage, Group1)
     Settings wholePopulationMean = mean;
     wholePopulationMean.size = "1";
     wholePopulationMean.population = "1";
+    Settings smallProportion;
+    smallProportion.value = "0.02";
+    smallProportion.size = "30";
+    Settings largeProportion = smallProportion;
+    largeProportion.value = "0.98";
+    Settings meanAcrossZero = mean;
+    meanAcrossZero.value = "0.5";
+    Settings hugeStdDev = mean;
+    hugeStdDev.value = "0";
+    hugeStdDev.stdDev = "1e308";
+    Settings hugeBound = mean;
+    hugeBound.value = "1.7e308";
+    hugeBound.stdDev = "1e307";
+    hugeBound.size = "1";
+    Settings infiniteTimesZero = hugeStdDev; // N = n: an infinite margin times 0
+    infiniteTimesZero.population = "100";
 
     const GroupCase cases[] = {
         {"mean", mean, "2.000000 ± 0.980000 : [1.020000 - 2.980000]", "0"},
@@ -150,6 +166,14 @@ TEST_F(IntervalsPage, Group1)
         // N = n = 1: the whole population is observed, the margin is 0.
         {"N = n = 1, proportion", wholePopulation, "0.50000 ± 0.00000 : [0.50000 - 0.50000]", "1"},
         {"N = n = 1, mean", wholePopulationMean, "2.000000 ± 0.000000 : [2.000000 - 2.000000]", "1"},
+        // A proportion's interval is clipped to [0, 1], a mean's is not.
+        {"lower bound clipped at 0", smallProportion, "0.02000 ± 0.05010 : [0.00000 - 0.07010]", "0"},
+        {"upper bound clipped at 1", largeProportion, "0.98000 ± 0.05010 : [0.92990 - 1.00000]", "0"},
+        {"a mean's interval crosses 0", meanAcrossZero, "0.500000 ± 0.980000 : [-0.480000 - 1.480000]", "0"},
+        // Overflow in the margin or a bound gives no interval.
+        {"infinite margin", hugeStdDev, "Erreur : valeurs trop grandes pour le calcul", "0"},
+        {"infinite bound", hugeBound, "Erreur : valeurs trop grandes pour le calcul", "0"},
+        {"margin not a number", infiniteTimesZero, "Erreur : valeurs trop grandes pour le calcul", "100"},
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -202,6 +226,19 @@ TEST_F(IntervalsPage, Group2)
     wholePopulation.size1 = "1";
     wholePopulation.size2 = "1";
     wholePopulation.population = "1";
+    Settings upperClip;
+    upperClip.value1 = "1";
+    upperClip.value2 = "0.05";
+    upperClip.size1 = "30";
+    upperClip.size2 = "30";
+    Settings infiniteDifference = means;
+    infiniteDifference.value1 = "1e308";
+    infiniteDifference.value2 = "-1e308";
+    infiniteDifference.stdDev1 = "1e155";
+    Settings infiniteVariance = means;
+    infiniteVariance.stdDev2 = "1e155";
+    Settings varianceNotANumber = infiniteVariance; // N = n1 = n2: infinity times 0
+    varianceNotANumber.population = "100";
 
     const GroupCase cases[] = {
         {"proportions", proportions, "0.40000 ± 0.09800 : [0.30200 - 0.49800]", "0"},
@@ -217,6 +254,11 @@ TEST_F(IntervalsPage, Group2)
         {"means are not proportions", meansOutsideUnit, "22.000000 ± 0.980000 : [21.020000 - 22.980000]", "0"},
         {"negative standard deviation", negativeStdDev, "Erreur : l'écart-type ne peut pas être négatif", "0"},
         {"N = n1 = n2 = 1", wholePopulation, "0.30000 ± 0.00000 : [0.30000 - 0.30000]", "1"},
+        {"upper bound clipped at 1", upperClip, "0.95000 ± 0.07799 : [0.87201 - 1.00000]", "0"},
+        // Overflow in the difference, the margin or a bound gives no interval.
+        {"infinite difference", infiniteDifference, "Erreur : valeurs trop grandes pour le calcul", "0"},
+        {"infinite variance", infiniteVariance, "Erreur : valeurs trop grandes pour le calcul", "0"},
+        {"variance not a number", varianceNotANumber, "Erreur : valeurs trop grandes pour le calcul", "100"},
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -243,15 +285,15 @@ TEST_F(IntervalsPage, MeasureTypeEnablesTheStandardDeviations)
     EXPECT_EQ(view.Text(1071), "7") << "the values stay";
 }
 
-TEST_F(IntervalsPage, AParseFailureLeavesTheResultComputedFromPreviousValues)
+TEST_F(IntervalsPage, AParseFailureStopsTheGroupAndKeepsTheTypedText)
 {
     view.SetText(1070, "0.5");
     view.Click(1764);
     ASSERT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
-    view.SetText(1070, "abc");
+    view.SetText(1070, "0.7abc");
     view.Click(1764);
     EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Enter a number."});
-    EXPECT_EQ(view.Text(1070), "0.5");
+    EXPECT_EQ(view.Text(1070), "0.7abc");
     EXPECT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
 }
 

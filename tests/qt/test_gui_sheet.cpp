@@ -97,7 +97,9 @@ private slots:
                            });
         QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
         QCOMPARE(warnings, (QStringList{QStringLiteral("Dornavo!"), QStringLiteral("Enter a number.")}));
-        QCOMPARE(ControlOf<QLineEdit>(form, 1070)->text(), QStringLiteral("0"));
+        // The calculation stops: the typed text stays, selected, for the user to mend.
+        QCOMPARE(ControlOf<QLineEdit>(form, 1070)->text(), QStringLiteral("abc"));
+        QCOMPARE(ControlOf<QLineEdit>(form, 1070)->selectedText(), QStringLiteral("abc"));
     }
 
     void leavingAPageWithUnreadableTextKeepsIt()

@@ -110,8 +110,8 @@ TEST_F(PageCycle, FirstShowingWritesTheDefaultsThenInitialises)
 
 TEST_F(PageCycle, ReadingFillsEveryMemberInOrder)
 {
-    view.SetText(kRate, "5e-2");
-    view.SetText(kCount, "12.7");
+    view.SetText(kRate, " 5e-2 ");
+    view.SetText(kCount, "12 ");
     view.SetText(kNote, "  free text ");
     view.CheckRadio({kMode, 104, 105}, 2);
     view.SetChecked(kFlag, 1);
@@ -148,23 +148,30 @@ TEST_F(PageCycle, AParseFailureStopsTheReadAndTheHandlerGoesOn)
 
 TEST_F(PageCycle, ANumberFieldFailureShowsEnterANumber)
 {
-    for (const char* text : {"", "abc", "nan", "inf", "1e999"}) {
+    // A text read only in part ("0,3" as 0) is as unreadable as "abc".
+    for (const char* text : {"", "abc", "nan", "inf", "1e999", "0,3", "0.3.5", "5%"}) {
         view.ClearWarnings();
         view.SetText(kRate, text);
         EXPECT_FALSE(view.ReadAllFields());
         ASSERT_EQ(view.Warnings().size(), 1u);
         EXPECT_EQ(view.Warnings()[0], "Enter a number.") << text;
+        EXPECT_EQ(view.FocusedControl(), kRate) << text;
         EXPECT_EQ(page.m_rate, 0.25) << text;
     }
 }
 
-TEST_F(PageCycle, AnOutOfRangeIntegerShowsEnterAnInteger)
+TEST_F(PageCycle, AnIntegerFieldFailureShowsEnterAnInteger)
 {
-    view.SetText(kCount, "4294967296");
-    EXPECT_FALSE(view.ReadAllFields());
-    ASSERT_EQ(view.Warnings().size(), 1u);
-    EXPECT_EQ(view.Warnings()[0], "Enter an integer.");
-    EXPECT_EQ(page.m_count, 10);
+    view.SetText(kRate, "0.5");
+    for (const char* text : {"4294967296", "12.7", "12abc", "1e3"}) {
+        view.ClearWarnings();
+        view.SetText(kCount, text);
+        EXPECT_FALSE(view.ReadAllFields());
+        ASSERT_EQ(view.Warnings().size(), 1u);
+        EXPECT_EQ(view.Warnings()[0], "Enter an integer.") << text;
+        EXPECT_EQ(view.FocusedControl(), kCount) << text;
+        EXPECT_EQ(page.m_count, 10) << text;
+    }
 }
 
 TEST_F(PageCycle, AFailedCheckLeavesEveryControlAsTheUserLeftIt)

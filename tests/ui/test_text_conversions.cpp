@@ -42,27 +42,39 @@ struct NumberCase {
     std::optional<double> value;
 };
 
-TEST_F(CommaLocale, NumberParseFollowsTheLfConversion)
+TEST_F(CommaLocale, NumberParseReadsTheWholeText)
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    (void)inf;
     const NumberCase cases[] = {
         {"0.05", 0.05},
-        {"0,05", 0.0},       // the comma ends the number
         {"5e-2", 0.05},
+        {"1e-3", 0.001},
         {"5E+2", 500.0},
-        {"0.5abc", 0.5},     // trailing text ignored
-        {"  \t 12.5", 12.5}, // leading blanks skipped
         {"-3", -3.0},
         {"+.25", 0.25},
-        {"1e", 1.0},         // an incomplete exponent is not part of the number
-        {"1.", 1.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"  \t 12.5", 12.5}, // blanks before and after are no part of the text
+        {"12.5 \t\r\n", 12.5},
+        {"  -0.3  ", -0.3},
+        // Anything else after the number refuses the whole text: read in part
+        // it would give a number the user never typed ("0,3" as 0).
+        {"0,3", std::nullopt},
+        {"0,05", std::nullopt},
+        {"12abc", std::nullopt},
+        {"0.5abc", std::nullopt},
+        {"0.3.5", std::nullopt},
+        {"5%", std::nullopt},
+        {"1 000", std::nullopt},
+        {"0.3 x", std::nullopt},
+        {"1e", std::nullopt}, // an incomplete exponent
+        {"1e+", std::nullopt},
         {"", std::nullopt},
         {"   ", std::nullopt},
         {"abc", std::nullopt},
         {"-", std::nullopt},
         {".", std::nullopt},
         {",5", std::nullopt},
+        {"+ 5", std::nullopt},
         // Infinite or not-a-number values are refused: they would pass every
         // range check of the pages.
         {"inf", std::nullopt},
@@ -83,12 +95,20 @@ TEST_F(CommaLocale, NumberParseFollowsTheLfConversion)
     }
 }
 
-TEST_F(CommaLocale, NumberParseReadsOnlyTheFirst399Characters)
+TEST_F(CommaLocale, NumberParseSeesTheTextBeyondItsNumber)
 {
-    const std::string blanks398(398, ' ');
-    EXPECT_EQ(ParseNumber(blanks398 + "7"), 7.0);
-    EXPECT_FALSE(ParseNumber(blanks398 + " 7").has_value());
-    EXPECT_EQ(ParseNumber(blanks398 + "78"), 7.0); // the 8 lies beyond the limit
+    // A NUL does not end the text: what follows it is still read.
+    EXPECT_FALSE(ParseNumber(std::string("0.3\0abc", 7)).has_value());
+    // Blanks of any length around the number are accepted, text after them
+    // is not, however far.
+    const std::string blanks(500, ' ');
+    EXPECT_EQ(ParseNumber(blanks + "7" + blanks), 7.0);
+    EXPECT_FALSE(ParseNumber("7" + blanks + "8").has_value());
+    // The number itself may have up to 399 characters.
+    const std::string longest = "1." + std::string(397, '0');
+    ASSERT_EQ(longest.size(), 399u);
+    EXPECT_EQ(ParseNumber(longest), 1.0);
+    EXPECT_FALSE(ParseNumber(longest + "0").has_value());
 }
 
 struct IntegerCase {
@@ -96,19 +116,26 @@ struct IntegerCase {
     std::optional<std::int32_t> value;
 };
 
-TEST_F(CommaLocale, IntegerParseFollowsTheDConversion)
+TEST_F(CommaLocale, IntegerParseReadsTheWholeText)
 {
     const IntegerCase cases[] = {
         {"12", 12},
-        {"12.7", 12}, // the point ends the integer
-        {"  -45xyz", -45},
         {"+7", 7},
         {"007", 7},
-        {"1e3", 1},
-        {"0x10", 0},
+        {"-0", 0},
+        {"  -45 \t", -45},
         {"2147483647", 2147483647},
         {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"0000000000000000000000000000000000000000000000000000000000000000000012", 12},
+        // Anything else after the digits refuses the whole text.
+        {"12.7", std::nullopt},
+        {"12,7", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 000", std::nullopt},
         {"", std::nullopt},
+        {"  ", std::nullopt},
         {"abc", std::nullopt},
         {"-", std::nullopt},
         {"+ 5", std::nullopt},
@@ -126,14 +153,6 @@ TEST_F(CommaLocale, IntegerParseFollowsTheDConversion)
             EXPECT_EQ(*parsed, *c.value);
         }
     }
-}
-
-TEST_F(CommaLocale, IntegerParseReadsOnlyTheFirst63Characters)
-{
-    const std::string blanks62(62, ' ');
-    EXPECT_EQ(ParseInteger(blanks62 + "5"), 5);
-    EXPECT_EQ(ParseInteger(blanks62 + "56"), 5);
-    EXPECT_FALSE(ParseInteger(blanks62 + " 5").has_value());
 }
 
 TEST_F(CommaLocale, NumberFormatHas15SignificantDigitsAndAPoint)

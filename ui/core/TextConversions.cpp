@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <locale.h>
 
@@ -33,6 +34,17 @@ bool IsBlank(char c)
 {
     // isspace() of the "C" locale.
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 std::string FormatWith(const char* format, int precision, double value)
@@ -73,14 +85,21 @@ std::string FormatFixed(double value, int decimals)
 
 std::optional<double> ParseNumber(std::string_view text)
 {
-    const std::string limited(text.substr(0, kNumberTextLimit));
+    text = TrimBlanks(text);
+    if (text.empty() || text.size() > kNumberTextLimit) {
+        return std::nullopt;
+    }
+    // strtod is the conversion that "%lf" is defined by; unlike sscanf it
+    // tells exactly where the number ends. A NUL inside the text ends the
+    // number early and so is refused with the rest.
+    const std::string number(text);
+    char* end = nullptr;
     double value = 0.0;
-    int converted = 0;
     {
         CLocaleScope scope;
-        converted = std::sscanf(limited.c_str(), "%lf", &value);
+        value = std::strtod(number.c_str(), &end);
     }
-    if (converted != 1 || !std::isfinite(value)) {
+    if (end != number.c_str() + number.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -88,24 +107,24 @@ std::optional<double> ParseNumber(std::string_view text)
 
 std::optional<std::int32_t> ParseInteger(std::string_view text)
 {
-    text = text.substr(0, kIntegerTextLimit);
+    text = TrimBlanks(text);
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) {
-        ++i;
-    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == text.size() || text[i] < '0' || text[i] > '9') {
+    if (i == text.size()) {
         return std::nullopt;
     }
     // Accumulate in 64 bits and stop as soon as the magnitude leaves the
     // 32-bit range, so no digit count can overflow.
     constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
         magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > kLimit) {
             return std::nullopt;

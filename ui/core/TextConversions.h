@@ -19,21 +19,23 @@ std::string FormatInteger(std::int32_t value);
 // "%.*f": FormatFixed(x, 6) is "%f", FormatFixed(x, 5) is "%.5f".
 std::string FormatFixed(double value, int decimals);
 
-// "%lf" on at most the first 399 characters: leading blanks, an optional
-// sign, digits with "." as the decimal point, an optional exponent; whatever
-// follows the number is ignored ("0,05" reads as 0, "0.5abc" as 0.5). Empty
-// when no number starts the text, and also when the number read is infinite
-// or not a number ("inf", "nan", "1e999"): such a value would pass every range
-// check of the pages and give believable but wrong sizes.
+// The whole text, read as "%lf" reads a number: an optional sign, digits with
+// "." as the decimal point, an optional exponent, with blanks allowed before
+// and after ("1e-3", ".5", "5." and " 12 " are numbers). Empty when anything
+// else is left over ("0,3", "12abc", "0.3.5", "5%", "1e"): a text read only
+// in part would give a number the user never typed, such as 0 for "0,3".
+// Empty also when the number is infinite or not a number ("inf", "nan",
+// "1e999"): such a value would pass every range check of the pages and give
+// believable but wrong sizes; and when the number itself, without its blanks,
+// is longer than kNumberTextLimit characters.
 std::optional<double> ParseNumber(std::string_view text);
 
-// "%d" on at most the first 63 characters: leading blanks, an optional sign
-// and decimal digits; whatever follows is ignored ("12.7" reads as 12). Empty
-// when no digit starts the text, and also when the digits exceed the 32-bit
+// The whole text, read as "%d" reads an integer: an optional sign and decimal
+// digits, with blanks allowed before and after. Empty when anything else is
+// left over ("12.7", "12abc", "1e3"), and when the digits exceed the 32-bit
 // range, where "%d" itself has no defined result.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 inline constexpr std::size_t kNumberTextLimit = 399;
-inline constexpr std::size_t kIntegerTextLimit = 63;
 
 } // namespace dornavo::ui
