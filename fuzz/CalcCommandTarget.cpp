@@ -1,0 +1,88 @@
+// A whole dornavo-calc command line, run in-process as main() runs it: the
+// input's lines are the arguments.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CalcArguments.h"
+#include "cli/HeadlessRun.h"
+#include "fuzz/FuzzTargets.h"
+#include "ui/core/Language.h"
+
+namespace dornavo::fuzz {
+namespace {
+
+constexpr std::size_t kMaxArguments = 64;
+
+std::vector<std::string> SplitArguments(std::string_view input)
+{
+    std::vector<std::string> args;
+    while (!input.empty() && args.size() < kMaxArguments) {
+        const std::size_t end = input.find('\n');
+        args.emplace_back(input.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        input.remove_prefix(end + 1);
+    }
+    return args;
+}
+
+std::string CommandLine(const std::vector<std::string>& args)
+{
+    std::string line = "dornavo-calc";
+    for (const std::string& arg : args) {
+        line += " " + Printable(arg);
+    }
+    return line;
+}
+
+bool Lists(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args) {
+        if (arg == "--fields" || arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
+{
+    const std::vector<std::string> args = SplitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
+    ui::CurrentLanguage = ui::French;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::RunCalc(args, out, err);
+    ui::CurrentLanguage = ui::French;
+
+    const std::string what = CommandLine(args);
+    switch (status) {
+    case cli::kComputed:
+        // A calculation shows every field as the page wrote it back: an
+        // infinite or undefined value there is a result nobody can use.
+        if (!Lists(args) && ShowsNonFinite(out.str())) {
+            Report(what + " computed and shows a value that is not finite:\n" + out.str());
+        }
+        [[fallthrough]];
+    case cli::kStopped:
+        if (!err.str().empty()) {
+            Report(what + " ended with status " + std::to_string(status) + " but wrote to standard error:\n" +
+                   err.str());
+        }
+        break;
+    case cli::kUsage:
+        if (err.str().empty() || !out.str().empty()) {
+            Report(what + " is refused (status 2) without a message on standard error only:\nout: " + out.str() +
+                   "\nerr: " + err.str());
+        }
+        break;
+    default:
+        Report(what + " ends with status " + std::to_string(status) + ":\n" + err.str());
+    }
+}
+
+} // namespace dornavo::fuzz
