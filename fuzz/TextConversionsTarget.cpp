@@ -116,12 +116,9 @@ void CheckNumber(std::string_view text, int decimals)
     if (ShowsNonFinite(shown)) {
         Report("FormatNumber of ParseNumber(" + Show(text) + ") shows " + Show(shown));
     }
-    // Known and left to the conversions' owners: "%.15g" rounds a magnitude
-    // above 1.79769313486231e308 up to "1.79769313486232e+308", beyond the
-    // double range, which the field then refuses at its next reading.
-    constexpr double kLargestShownExactly = 1.79769313486231e308;
+    // Every number shown reads back, the largest doubles too.
     const std::optional<double> again = ui::ParseNumber(shown);
-    if (std::fabs(*value) <= kLargestShownExactly && (!again || ui::FormatNumber(*again) != shown)) {
+    if (!again || ui::FormatNumber(*again) != shown) {
         Report("FormatNumber(" + shown + ") does not read back as itself (from " + Show(text) + ")");
     }
     const std::string fixed = ui::FormatFixed(*value, decimals);

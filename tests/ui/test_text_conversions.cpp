@@ -189,6 +189,21 @@ TEST_F(CommaLocale, FixedAndIntegerFormats)
     EXPECT_EQ(FormatInteger(-2147483647 - 1), "-2147483648");
 }
 
+TEST_F(CommaLocale, TheLargestNumbersAreShownSoThatTheyReadBack)
+{
+    // 15 digits would round these beyond the largest double, a text their
+    // own field then refuses.
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value : {largest, -largest, std::nextafter(largest, 0.0)}) {
+        const std::string text = FormatNumber(value);
+        const std::optional<double> back = ParseNumber(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(*back, value) << text;
+    }
+    EXPECT_EQ(FormatNumber(std::numeric_limits<double>::max()), "1.7976931348623157e+308");
+    EXPECT_EQ(FormatNumber(1.79769313486231e308), "1.79769313486231e+308");
+}
+
 TEST_F(CommaLocale, ATypedNumberComesBackRoundedTo15Digits)
 {
     const std::optional<double> parsed = ParseNumber("0.12345678901234567");

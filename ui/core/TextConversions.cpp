@@ -70,7 +70,15 @@ std::string FormatWith(const char* format, int precision, double value)
 
 std::string FormatNumber(double value)
 {
-    return FormatWith("%.*g", 15, value);
+    std::string text = FormatWith("%.*g", 15, value);
+    // Within 5e292 of the largest double, 15 digits round up beyond the
+    // range of doubles: such a text would be refused by the next reading of
+    // its own field. Those few values are written with the 17 digits that
+    // read back exactly.
+    if (std::isfinite(value) && !ParseNumber(text)) {
+        text = FormatWith("%.*g", 17, value);
+    }
+    return text;
 }
 
 std::string FormatInteger(std::int32_t value)
