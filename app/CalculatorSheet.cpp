@@ -1,6 +1,8 @@
 #include "app/CalculatorSheet.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,18 +19,34 @@
 #include <QVBoxLayout>
 
 #include "app/Dialogs.h"
+#include "app/Translations.h"
+#include "ui/core/Language.h"
 #include "ui/qt/Forms.h"
 #include "ui/qt/QtPageView.h"
 
 namespace dornavo::app {
+namespace {
+
+// The captions that the pages give the confirm button, for translation.
+const char* const kOkCaptions[] = {
+    QT_TRANSLATE_NOOP("CalculatorSheet", "OK"),
+    QT_TRANSLATE_NOOP("CalculatorSheet", "Exit"),
+};
+
+// A page's tab caption is its form's caption, translated with the form.
+QString TabCaption(const ui::CalculatorPage& page)
+{
+    const QByteArray form = QByteArrayLiteral("page") + QByteArray::number(page.TemplateId());
+    return QCoreApplication::translate(form.constData(), page.Caption().c_str());
+}
+
+} // namespace
 
 CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, QWidget* parent)
-    : QDialog(parent), m_tabs(new QTabWidget(this)), m_confirm(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Annuler"), this)),
-      m_about(new QPushButton(QStringLiteral("À propos de Dornavo! ..."), this))
+    : QDialog(parent), m_tabs(new QTabWidget(this)), m_confirm(new QPushButton(this)), m_cancel(new QPushButton(this)),
+      m_about(new QPushButton(this)), m_language(new QComboBox(this)), m_okCaption(QString::fromLatin1(kOkCaptions[0]))
 {
     setObjectName(QStringLiteral("calculatorSheet"));
-    setWindowTitle(QString::fromStdString(ui::SheetCaption()));
     setWindowIcon(QIcon(QStringLiteral(":/resources/dornavo.png")));
     setSizeGripEnabled(true);
 
@@ -37,10 +55,12 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         m_sheet.AddPage(*page);
         QWidget* form = qt::LoadPageForm(page->TemplateId(), nullptr);
         if (form == nullptr) {
-            form = new QLabel(QStringLiteral("Formulaire %1 introuvable.").arg(page->TemplateId()));
+            form = new QLabel(
+                QCoreApplication::translate("CalculatorSheet", "Formulaire %1 introuvable.").arg(page->TemplateId()));
         }
         m_views.push_back(new qt::QtPageView(*page, form, [this](const QString& caption) {
-            m_confirm->setText(caption);
+            m_okCaption = caption;
+            m_confirm->setText(QCoreApplication::translate("CalculatorSheet", m_okCaption.toUtf8().constData()));
         }));
         largestForm = largestForm.expandedTo(form->sizeHint());
         auto* scroll = new QScrollArea;
@@ -49,7 +69,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         scroll->setFrameShape(QFrame::NoFrame);
         // The scroll area is no stop of the Tab key: the form's fields are.
         scroll->setFocusPolicy(Qt::NoFocus);
-        m_tabs->addTab(scroll, QString::fromStdString(page->Caption()));
+        m_tabs->addTab(scroll, TabCaption(*page));
         m_views.back()->PutHelpLastInTabOrder();
     }
 
@@ -61,9 +81,16 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_about->setObjectName(QStringLiteral("aboutButton"));
+    // Each language by its own name, in the order of the message languages.
+    m_language->setObjectName(QStringLiteral("languageSelector"));
+    m_language->addItem(QStringLiteral("Français"), ui::French);
+    m_language->addItem(QStringLiteral("Español"), ui::Spanish);
+    m_language->addItem(QStringLiteral("English"), ui::English);
+    Retranslate();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_about);
+    buttons->addWidget(m_language);
     buttons->addStretch(1);
     buttons->addWidget(m_confirm);
     buttons->addWidget(m_cancel);
@@ -74,11 +101,13 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     // Tab from a page's last control reaches the sheet's buttons in their
     // order on screen, then the tab bar, then the page again.
     QWidget* last = previousInFocusChain();
-    while (last == m_about || last == m_confirm || last == m_cancel || last->focusPolicy() == Qt::NoFocus) {
+    while (last == m_about || last == m_language || last == m_confirm || last == m_cancel ||
+           last->focusPolicy() == Qt::NoFocus) {
         last = last->previousInFocusChain();
     }
     setTabOrder(last, m_about);
-    setTabOrder(m_about, m_confirm);
+    setTabOrder(m_about, m_language);
+    setTabOrder(m_language, m_confirm);
     setTabOrder(m_confirm, m_cancel);
 
     // Open large enough for the largest page, within the screen's available
@@ -98,6 +127,13 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         about.exec();
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, &CalculatorSheet::OnTabChanged);
+    // A new language takes effect at once and is remembered; the pages keep
+    // what the user typed.
+    connect(m_language, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        const auto language = static_cast<std::int32_t>(m_language->itemData(index).toInt());
+        SetProgramLanguage(language);
+        StoreLanguage(language);
+    });
 
     // Ctrl+Tab and Ctrl+Shift+Tab change pages wherever the focus is, a
     // list box included (which would take the keys for itself).
@@ -184,6 +220,29 @@ void CalculatorSheet::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CalculatorSheet::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+void CalculatorSheet::Retranslate()
+{
+    setWindowTitle(QString::fromStdString(ui::SheetCaption()));
+    m_confirm->setText(QCoreApplication::translate("CalculatorSheet", m_okCaption.toUtf8().constData()));
+    m_cancel->setText(QCoreApplication::translate("CalculatorSheet", "Annuler"));
+    m_about->setText(QCoreApplication::translate("CalculatorSheet", "À propos de Dornavo! ..."));
+    m_language->setToolTip(QCoreApplication::translate("CalculatorSheet", "Langue du programme"));
+    for (int i = 0; i < m_sheet.PageCount() && i < m_tabs->count(); ++i) {
+        m_tabs->setTabText(i, TabCaption(m_sheet.Page(i)));
+    }
+    const int language = ui::ByLanguage<int>(ui::CurrentLanguage, ui::French, ui::Spanish, ui::English);
+    QSignalBlocker block(m_language);
+    m_language->setCurrentIndex(m_language->findData(language));
 }
 
 void CalculatorSheet::FocusFirstField()

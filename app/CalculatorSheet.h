@@ -5,6 +5,7 @@
 
 #include "ui/core/PageSheet.h"
 
+class QComboBox;
 class QPushButton;
 class QTabWidget;
 
@@ -27,6 +28,8 @@ public:
     QPushButton* ConfirmButton() const { return m_confirm; }
     QPushButton* CancelButton() const { return m_cancel; }
     QPushButton* AboutButton() const { return m_about; }
+    // The language selector: "Français", "Español", "English".
+    QComboBox* LanguageSelector() const { return m_language; }
     qt::QtPageView* View(int index) const { return m_views.at(static_cast<std::size_t>(index)); }
 
     void accept() override;
@@ -39,6 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void OnTabChanged(int index);
@@ -47,6 +51,8 @@ private:
     // The window frame's margins, once the window system has framed the
     // sheet; until then a generous guess.
     QMargins FrameMargins() const;
+    // Every text of the sheet's own in the language now installed.
+    void Retranslate();
     bool m_fittedToFrame = false;
 
     ui::PageSheet m_sheet;
@@ -55,6 +61,8 @@ private:
     QPushButton* m_confirm;
     QPushButton* m_cancel;
     QPushButton* m_about;
+    QComboBox* m_language;
+    QString m_okCaption; // as the pages give it, untranslated
 };
 
 } // namespace dornavo::app

@@ -21,6 +21,8 @@ QWidget* Embed(QDialog& dialog, const QString& formName)
         }
         layout->addWidget(form);
         dialog.setWindowTitle(form->windowTitle());
+        // The form translates its caption when the language changes.
+        QObject::connect(form, &QWidget::windowTitleChanged, &dialog, &QWidget::setWindowTitle);
     }
     dialog.setWindowIcon(QIcon(QStringLiteral(":/resources/dornavo.png")));
     return form;

@@ -9,6 +9,7 @@
 
 #include "app/CalculatorSheet.h"
 #include "app/Dialogs.h"
+#include "app/Translations.h"
 #include "help/CDialogBrowser.h"
 #include "help/OnlineHelp.h"
 #include "pages/PageRegistry.h"
@@ -36,6 +37,8 @@ void RunCalculatorSheet(const std::function<void(int)>& endProcess)
         pages.push_back(entry.create());
         order.push_back(pages.back().get());
     }
+    // The language of the user's last choice, or of the system at first.
+    SetProgramLanguage(StartupLanguage());
     {
         CalculatorSheet sheet(order);
         // The pages' "?" buttons reach the help window while the sheet is open.

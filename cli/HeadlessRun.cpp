@@ -11,6 +11,7 @@
 #include "calc/Scenario.h"
 #include "calc/Solve.h"
 #include "cli/JsonText.h"
+#include "translations/Translate.h"
 #include "ui/core/Language.h"
 
 namespace dornavo::cli {
@@ -407,10 +408,33 @@ int Calculate(const CalcRequest& request, std::ostream& out)
     return outcome.Computed() ? kComputed : kStopped;
 }
 
+// A field's label in a message language, from the translations of the
+// page's form; a radio group's label is its buttons' joined by " / ".
+std::string TranslatedLabel(const std::string& label, const std::string& context, std::int32_t language)
+{
+    static const std::string separator = " / ";
+    std::string translated;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = label.find(separator, start);
+        translated += translations::Translate(context, label.substr(start, end - start), language);
+        if (end == std::string::npos) {
+            return translated;
+        }
+        translated += separator;
+        start = end + separator.size();
+    }
+}
+
 int ListFields(const CalcRequest& request, std::ostream& out)
 {
     const pages::PageEntry& entry = calc::FindPage(request.page);
-    PrintFields(out, request.json, entry, calc::DefaultFields(entry));
+    std::vector<calc::FieldInfo> fields = calc::DefaultFields(entry);
+    const std::string context = translations::FormContext(entry.create()->TemplateId());
+    for (calc::FieldInfo& field : fields) {
+        field.label = TranslatedLabel(field.label, context, request.language);
+    }
+    PrintFields(out, request.json, entry, fields);
     return kComputed;
 }
 
@@ -445,7 +469,7 @@ std::string UsageText()
     return std::string("Usage: ") + kProgram + " PAGE GROUP [NAME=TEXT ...] [--lang fr|es|en|N] [--json]\n" +
            "                    [--vary NAME=SPEC [--vary NAME=SPEC] | --solve NAME --target RESULT=VALUE]\n"
            "                    [--deff D | --cluster-size M --icc RHO] [--nonresponse R]\n"
-           "       " + kProgram + " PAGE --fields [--json]\n" +
+           "       " + kProgram + " PAGE --fields [--lang fr|es|en|N] [--json]\n" +
            "       " + kProgram + " --help\n"
            "\n"
            "Presses the \"Calculer\" button of GROUP on a calculator page freshly shown with\n"
@@ -458,7 +482,8 @@ std::string UsageText()
            "NAME=TEXT  types TEXT into a field, NAME being its name or control id (see\n"
            "           --fields); a radio group takes a button index, a check box 0 or 1,\n"
            "           a list an item's text (empty for no selection)\n"
-           "--lang     the language of the messages: fr (default), es, en, or a number\n"
+           "--lang     the language of the messages, and of the labels of --fields: fr\n"
+           "           (default), es, en, or a number\n"
            "--json     one JSON object: {\"ok\": ..., \"warnings\": [...], \"fields\": {...}}\n"
            "--fields   lists the page's fields: name, control id, kind, default, label\n"
            "\n"

@@ -1,6 +1,8 @@
 #include "help/CDialogBrowser.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QUrl>
@@ -42,7 +44,7 @@ HelpWindow::HelpWindow(CDialogBrowser& owner, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_notice(new QLabel(this)), m_message(new QLabel(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral(" Aide en ligne"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", " Aide en ligne"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
     setSizeGripEnabled(true);
@@ -75,6 +77,15 @@ void HelpWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_owner.OnClose();
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // Every request has given the window its caption without the space.
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide en ligne"));
+    }
+    QDialog::changeEvent(event);
 }
 
 bool CDialogBrowser::CreateWindowIfNeeded(QWidget* owner)

@@ -132,7 +132,7 @@ void OnlineHelp::PlaceWindow(QWidget* owner)
     if (window == nullptr) {
         return;
     }
-    window->setWindowTitle(QStringLiteral("Aide en ligne"));
+    window->setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide en ligne"));
     // Within the available area of the sheet's screen. The frame is known
     // once the window has been shown; until then the sheet's own stands for
     // it (the same platform draws both).

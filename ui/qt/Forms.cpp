@@ -1,5 +1,6 @@
 #include "ui/qt/Forms.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include "FormHeaders.h"
@@ -8,13 +9,31 @@ namespace dornavo::qt {
 
 namespace {
 
-// A form as uic compiled it, on a new top-level widget of its class.
+// A form as uic compiled it, on a new top-level widget of its class, that
+// takes up a new language at once: its texts only, never what the user typed
+// (no form gives an edit field or a list a text of its own).
+template <typename Form, typename Widget>
+class TranslatedForm : public Widget {
+public:
+    explicit TranslatedForm(QWidget* parent) : Widget(parent) { m_form.setupUi(this); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange) {
+            m_form.retranslateUi(this);
+        }
+        Widget::changeEvent(event);
+    }
+
+private:
+    Form m_form;
+};
+
 template <typename Form, typename Widget>
 QWidget* MakeForm(QWidget* parent)
 {
-    auto* widget = new Widget(parent);
-    Form().setupUi(widget);
-    return widget;
+    return new TranslatedForm<Form, Widget>(parent);
 }
 
 struct FormEntry {

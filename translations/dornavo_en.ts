@@ -1,0 +1,1165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr_FR">
+<context>
+    <name>CalculatorSheet</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Formulaire %1 introuvable.</source>
+        <translation>Form %1 not found.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>À propos de Dornavo! ...</source>
+        <translation>About Dornavo! ...</translation>
+    </message>
+    <message>
+        <source>Langue du programme</source>
+        <translation>Language of the program</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source> Aide en ligne</source>
+        <translation> Online help</translation>
+    </message>
+    <message>
+        <source>Aide en ligne</source>
+        <translation>Online help</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>À propos de Dornavo!</source>
+        <translation>About Dornavo!</translation>
+    </message>
+    <message>
+        <source>Dornavo! version&#xa0;2.0 (22 mai 2021)</source>
+        <translation>Dornavo! version&#xa0;2.0 (22 May 2021)</translation>
+    </message>
+</context>
+<context>
+    <name>closing</name>
+    <message>
+        <source>Merci d&apos;avoir utilisé Dornavo!</source>
+        <translation>Thank you for using Dornavo!</translation>
+    </message>
+    <message>
+        <source>Dornavo! version&#xa0;2.0</source>
+        <translation>Dornavo! version&#xa0;2.0</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>page130</name>
+    <message>
+        <source>Proportion (pourcentage)</source>
+        <translation>Proportion (percentage)</translation>
+    </message>
+    <message>
+        <source>Taille de la population :</source>
+        <translation>Population size:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;individus de la population : nombre entier, 0 si inconnu ou très grand (ex. : 5000)</source>
+        <translation>Number of individuals in the population: a whole number, 0 if unknown or very large (e.g. 5000)</translation>
+    </message>
+    <message>
+        <source>(estimation du nombre d&apos;individus, 0 si inconnu ou très grand)</source>
+        <translation>(estimated number of individuals, 0 if unknown or very large)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer une proportion dans une population </source>
+        <translation> 1. To estimate a proportion in a population </translation>
+    </message>
+    <message>
+        <source>Proportion estimée :</source>
+        <translation>Expected proportion:</translation>
+    </message>
+    <message>
+        <source>Proportion attendue dans la population, entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Expected proportion in the population, between 0 and 1 (0.3 for 30%)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.2)</source>
+        <translation>(e.g. 0.2)</translation>
+    </message>
+    <message>
+        <source>Précision souhaitée :</source>
+        <translation>Desired precision:</translation>
+    </message>
+    <message>
+        <source>Précision absolue souhaitée, entre 0 et 0.5, en proportion (0.02 pour ± 2 points de pourcentage)</source>
+        <translation>Desired absolute precision, between 0 and 0.5, as a proportion (0.02 for ± 2 percentage points)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.02)</source>
+        <translation>(e.g. 0.02)</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Error risk (α):</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Error risk α, between 0.0001 and 0.5 (0.05 for 5%)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.05)</source>
+        <translation>(e.g. 0.05)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester une proportion dans une population </source>
+        <translation> 2. To test a proportion in a population </translation>
+    </message>
+    <message>
+        <source>Proportion à tester :</source>
+        <translation>Proportion to test:</translation>
+    </message>
+    <message>
+        <source>Proportion à tester (hypothèse nulle), entre 0 et 1 (0.2 pour 20 %), différente de la proportion estimée</source>
+        <translation>Proportion to test (null hypothesis), between 0 and 1 (0.2 for 20%), different from the expected proportion</translation>
+    </message>
+    <message>
+        <source>Proportion estimée dans la population, entre 0 et 1 (0.1 pour 10 %), différente de la proportion à tester</source>
+        <translation>Expected proportion in the population, between 0 and 1 (0.1 for 10%), different from the proportion to test</translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Power of the test, between 0.5 and 1 (0.9 for 90%)</translation>
+    </message>
+    <message>
+        <source>Test :</source>
+        <translation>Test:</translation>
+    </message>
+    <message>
+        <source>unilatéral</source>
+        <translation>one-sided</translation>
+    </message>
+    <message>
+        <source>bilatéral</source>
+        <translation>two-sided</translation>
+    </message>
+    <message>
+        <source> 3. Pour évaluer la différence d&apos;une proportion dans deux populations </source>
+        <translation> 3. To estimate the difference of a proportion between two populations </translation>
+    </message>
+    <message>
+        <source>Proportion estimée dans la première population :</source>
+        <translation>Expected proportion in the first population:</translation>
+    </message>
+    <message>
+        <source>Proportion entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Proportion between 0 and 1 (0.3 for 30%)</translation>
+    </message>
+    <message>
+        <source>Précision absolue souhaitée sur la différence, entre 0 et 0.5 (0.02 pour ± 2 points de pourcentage)</source>
+        <translation>Desired absolute precision of the difference, between 0 and 0.5 (0.02 for ± 2 percentage points)</translation>
+    </message>
+    <message>
+        <source>Proportion estimée dans la seconde population :</source>
+        <translation>Expected proportion in the second population:</translation>
+    </message>
+    <message>
+        <source>Rapport de taille des pop. :</source>
+        <translation>Ratio of population sizes:</translation>
+    </message>
+    <message>
+        <source>Nombre de sujets de la population 2 pour un sujet de la population 1, de 1 à 10</source>
+        <translation>Number of subjects of population 2 for one subject of population 1, from 1 to 10</translation>
+    </message>
+    <message>
+        <source>ou</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Fixer la taille de la pop. 1 :</source>
+        <translation>Fix the size of pop. 1:</translation>
+    </message>
+    <message>
+        <source>Taille fixée de la population 1 : nombre entier entre 1 et 1 000 000 (ex. : 200)</source>
+        <translation>Fixed size of population 1: a whole number between 1 and 1 000 000 (e.g. 200)</translation>
+    </message>
+    <message>
+        <source>(pop. 1)</source>
+        <translation>(pop. 1)</translation>
+    </message>
+    <message>
+        <source>(pop. 2)</source>
+        <translation>(pop. 2)</translation>
+    </message>
+    <message>
+        <source> 4. Pour tester la différence d&apos;une proportion dans deux populations </source>
+        <translation> 4. To test the difference of a proportion between two populations </translation>
+    </message>
+    <message>
+        <source>Proportion entre 0 et 1 (0.3 pour 30 %), différente de celle de la première population</source>
+        <translation>Proportion between 0 and 1 (0.3 for 30%), different from that of the first population</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul :</source>
+        <translation>Calculation method:</translation>
+    </message>
+    <message>
+        <source>Chi-square non corrigé</source>
+        <translation>Uncorrected chi-square</translation>
+    </message>
+    <message>
+        <source>Correction de Casagrande, Pike, and Smith</source>
+        <translation>Casagrande, Pike and Smith correction</translation>
+    </message>
+    <message>
+        <source>Correction de Lemeshow (arcsin formula)</source>
+        <translation>Lemeshow correction (arcsine formula)</translation>
+    </message>
+    <message>
+        <source>(dans chaque population)</source>
+        <translation>(in each population)</translation>
+    </message>
+</context>
+<context>
+    <name>page131</name>
+    <message>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Taille de la population :</source>
+        <translation>Population size:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;individus de la population : nombre entier, 0 si inconnu ou très grand (ex. : 5000)</source>
+        <translation>Number of individuals in the population: a whole number, 0 if unknown or very large (e.g. 5000)</translation>
+    </message>
+    <message>
+        <source>(estimation du nombre d&apos;individus dans la population, 0 si inconnue)</source>
+        <translation>(estimated number of individuals in the population, 0 if unknown)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer une valeur numérique dans une population </source>
+        <translation> 1. To estimate a numerical value in a population </translation>
+    </message>
+    <message>
+        <source>Ecart-type estimé :</source>
+        <translation>Expected standard deviation:</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé, positif, dans l&apos;unité de la mesure (ex. : 0.5)</source>
+        <translation>Expected standard deviation, positive, in the unit of measurement (e.g. 0.5)</translation>
+    </message>
+    <message>
+        <source>Précision souhaitée :</source>
+        <translation>Desired precision:</translation>
+    </message>
+    <message>
+        <source>Précision souhaitée, positive, dans l&apos;unité de la mesure (ex. : 0.1 ; 0 compte pour 0.00001)</source>
+        <translation>Desired precision, positive, in the unit of measurement (e.g. 0.1; 0 counts as 0.00001)</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Error risk (α):</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Error risk α, between 0.0001 and 0.5 (0.05 for 5%)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester une moyenne dans une population </source>
+        <translation> 2. To test a mean in a population </translation>
+    </message>
+    <message>
+        <source>Moyenne à tester :</source>
+        <translation>Mean to test:</translation>
+    </message>
+    <message>
+        <source>Moyenne à tester (hypothèse nulle), dans l&apos;unité de la mesure, différente de la moyenne estimée (ex. : 10)</source>
+        <translation>Mean to test (null hypothesis), in the unit of measurement, different from the expected mean (e.g. 10)</translation>
+    </message>
+    <message>
+        <source>Moyenne estimée :</source>
+        <translation>Expected mean:</translation>
+    </message>
+    <message>
+        <source>Moyenne estimée dans la population, dans l&apos;unité de la mesure, différente de la moyenne à tester (ex. : 11)</source>
+        <translation>Expected mean in the population, in the unit of measurement, different from the mean to test (e.g. 11)</translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Power of the test, between 0.5 and 1 (0.9 for 90%)</translation>
+    </message>
+    <message>
+        <source>Test :</source>
+        <translation>Test:</translation>
+    </message>
+    <message>
+        <source>unilatéral</source>
+        <translation>one-sided</translation>
+    </message>
+    <message>
+        <source>bilatéral</source>
+        <translation>two-sided</translation>
+    </message>
+    <message>
+        <source> 3. Pour évaluer la différence d&apos;une moyenne dans deux populations </source>
+        <translation> 3. To estimate the difference of a mean between two populations </translation>
+    </message>
+    <message>
+        <source>Ecart-type estimé dans les deux populations :</source>
+        <translation>Expected standard deviation in both populations:</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé, le même dans les deux populations, positif, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Expected standard deviation, the same in both populations, positive, in the unit of measurement (e.g. 1)</translation>
+    </message>
+    <message>
+        <source>(dans chaque population)</source>
+        <translation>(in each population)</translation>
+    </message>
+    <message>
+        <source> 4. Pour tester la différence de moyennes dans deux populations </source>
+        <translation> 4. To test the difference of means between two populations </translation>
+    </message>
+    <message>
+        <source>Différence minimum à détecter :</source>
+        <translation>Smallest difference to detect:</translation>
+    </message>
+    <message>
+        <source>Différence minimum à détecter entre les deux moyennes, non nulle, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Smallest difference to detect between the two means, not zero, in the unit of measurement (e.g. 1)</translation>
+    </message>
+    <message>
+        <source>Ecarts-type estimés dans les deux populations :</source>
+        <translation>Expected standard deviations in the two populations:</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé dans la première population, positif, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Expected standard deviation in the first population, positive, in the unit of measurement (e.g. 1)</translation>
+    </message>
+    <message>
+        <source>et</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé dans la seconde population, positif, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Expected standard deviation in the second population, positive, in the unit of measurement (e.g. 1)</translation>
+    </message>
+</context>
+<context>
+    <name>page132</name>
+    <message>
+        <source> Cas-témoins</source>
+        <translation> Case-control</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer un odd ratio   </source>
+        <translation> 1. To estimate an odds ratio   </translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les cas :</source>
+        <translation>Expected proportion exposed among cases:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les cas, entre 0 et 1 (0.3 pour 30 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Expected proportion exposed among cases, between 0 and 1 (0.3 for 30%); 0 if unknown: two of the three parameters are enough</translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les témoins :</source>
+        <translation>Expected proportion exposed among controls:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les témoins, entre 0 et 1 (0.2 pour 20 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Expected proportion exposed among controls, between 0 and 1 (0.2 for 20%); 0 if unknown: two of the three parameters are enough</translation>
+    </message>
+    <message>
+        <source>Estimation de la valeur de l&apos;odd-ratio :</source>
+        <translation>Expected odds ratio:</translation>
+    </message>
+    <message>
+        <source>Valeur attendue de l&apos;odd-ratio, positive (ex. : 2) ; 0 si inconnu : deux des trois paramètres suffisent</source>
+        <translation>Expected value of the odds ratio, positive (e.g. 2); 0 if unknown: two of the three parameters are enough</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez besoin d&apos;indiquer que deux des trois paramètres (indiquer 0 pour le paramètre inconnu).</source>
+        <translation>You only need to give two of the three parameters (enter 0 for the unknown one).</translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée pour l&apos;odd-ratio :</source>
+        <translation>Desired relative precision of the odds ratio:</translation>
+    </message>
+    <message>
+        <source>Précision relative en pourcentage, au moins 0 et moins de 100 (10 pour ± 10 % ; 0 compte pour 10)</source>
+        <translation>Relative precision in percent, at least 0 and below 100 (10 for ± 10%; 0 counts as 10)</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Error risk (α):</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Error risk α, between 0.0001 and 0.5 (0.05 for 5%)</translation>
+    </message>
+    <message>
+        <source>(par exemple, indiquer 0.05 pour un risque de se tromper égal à 5 %)</source>
+        <translation>(for example, enter 0.05 for a 5% risk of being wrong)</translation>
+    </message>
+    <message>
+        <source>Prendre </source>
+        <translation>Take </translation>
+    </message>
+    <message>
+        <source>Nombre de témoins pour un cas, de 1 à 10</source>
+        <translation>Number of controls per case, from 1 to 10</translation>
+    </message>
+    <message>
+        <source>témoin(s) pour 1 cas,    ou</source>
+        <translation>control(s) per case,    or</translation>
+    </message>
+    <message>
+        <source>Fixer le nombre de cas :</source>
+        <translation>Fix the number of cases:</translation>
+    </message>
+    <message>
+        <source>Nombre de cas fixé : nombre entier entre 1 et 1 000 000 (ex. : 100)</source>
+        <translation>Fixed number of cases: a whole number between 1 and 1 000 000 (e.g. 100)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>(cas)</source>
+        <translation>(cases)</translation>
+    </message>
+    <message>
+        <source>(témoins)</source>
+        <translation>(controls)</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester l&apos;effet de l&apos;exposition  </source>
+        <translation> 2. To test the effect of the exposure  </translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Power of the test, between 0.5 and 1 (0.9 for 90%)</translation>
+    </message>
+    <message>
+        <source>témoin(s) pour 1 cas, ou</source>
+        <translation>control(s) per case, or</translation>
+    </message>
+</context>
+<context>
+    <name>page133</name>
+    <message>
+        <source> Cohortes</source>
+        <translation> Cohort</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer un risque relatif  </source>
+        <translation> 1. To estimate a relative risk  </translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les exposés :</source>
+        <translation>Expected proportion of positives among the exposed:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les exposés, entre 0 et 1 (0.3 pour 30 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Expected proportion of positives among the exposed, between 0 and 1 (0.3 for 30%); 0 if unknown: two of the three parameters are enough</translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les non-exposés :</source>
+        <translation>Expected proportion of positives among the unexposed:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les non-exposés, entre 0 et 1 (0.2 pour 20 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Expected proportion of positives among the unexposed, between 0 and 1 (0.2 for 20%); 0 if unknown: two of the three parameters are enough</translation>
+    </message>
+    <message>
+        <source>Estimation de la valeur du risque relatif :</source>
+        <translation>Expected relative risk:</translation>
+    </message>
+    <message>
+        <source>Valeur attendue du risque relatif, positive (ex. : 2) ; 0 si inconnu : deux des trois paramètres suffisent</source>
+        <translation>Expected value of the relative risk, positive (e.g. 2); 0 if unknown: two of the three parameters are enough</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez besoin d&apos;indiquer que deux des trois paramètres (entrer 0 pour le paramètre inconnu)</source>
+        <translation>You only need to give two of the three parameters (enter 0 for the unknown one)</translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée pour le risque relatif :</source>
+        <translation>Desired relative precision of the relative risk:</translation>
+    </message>
+    <message>
+        <source>Précision relative en pourcentage, au moins 0 et moins de 100 (10 pour ± 10 % ; 0 compte pour 10)</source>
+        <translation>Relative precision in percent, at least 0 and below 100 (10 for ± 10%; 0 counts as 10)</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Error risk (α):</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Error risk α, between 0.0001 and 0.5 (0.05 for 5%)</translation>
+    </message>
+    <message>
+        <source>(par exemple, indiquer 0.05 pour un risque de se tromper égal à 5 %)</source>
+        <translation>(for example, enter 0.05 for a 5% risk of being wrong)</translation>
+    </message>
+    <message>
+        <source>Prendre </source>
+        <translation>Take </translation>
+    </message>
+    <message>
+        <source>Nombre de non-exposés pour un exposé, de 1 à 10</source>
+        <translation>Number of unexposed per exposed, from 1 to 10</translation>
+    </message>
+    <message>
+        <source>non-exposé(s) pour 1 exposé,    ou</source>
+        <translation>unexposed per exposed,    or</translation>
+    </message>
+    <message>
+        <source>Fixer le nombre d&apos;exposés :</source>
+        <translation>Fix the number of exposed:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;exposés fixé : nombre entier entre 1 et 1 000 000 (ex. : 100)</source>
+        <translation>Fixed number of exposed: a whole number between 1 and 1 000 000 (e.g. 100)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>(exposés)</source>
+        <translation>(exposed)</translation>
+    </message>
+    <message>
+        <source>(non-exposés)</source>
+        <translation>(unexposed)</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester l&apos;effet de l&apos;exposition sur la maladie </source>
+        <translation> 2. To test the effect of the exposure on the disease </translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Power of the test, between 0.5 and 1 (0.9 for 90%)</translation>
+    </message>
+    <message>
+        <source>non-exposé(s) pour 1 exposé,   ou</source>
+        <translation>unexposed per exposed,   or</translation>
+    </message>
+</context>
+<context>
+    <name>page134</name>
+    <message>
+        <source> Incidence</source>
+        <translation> Incidence</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer un taux d&apos;incidence dans une population </source>
+        <translation> 1. To estimate an incidence rate in a population </translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée :</source>
+        <translation>Desired relative precision:</translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée, entre 0 et 1, en fraction du taux (0.10 pour ± 10 %)</source>
+        <translation>Desired relative precision, between 0 and 1, as a fraction of the rate (0.10 for ± 10%)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.10)</source>
+        <translation>(e.g. 0.10)</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Error risk (α):</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Error risk α, between 0.0001 and 0.5 (0.05 for 5%)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.05)</source>
+        <translation>(e.g. 0.05)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester un taux d&apos;incidence dans une population </source>
+        <translation> 2. To test an incidence rate in a population </translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence à tester :</source>
+        <translation>Incidence rate to test:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années) ; taux de l&apos;hypothèse nulle, différent du taux estimé</source>
+        <translation>Incidence rate: new cases per subject and per unit of time, positive or zero (e.g. 0.15 for 15 cases per 100 person-years); the rate of the null hypothesis, different from the expected rate</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence estimé :</source>
+        <translation>Expected incidence rate:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années) ; différent du taux à tester</source>
+        <translation>Incidence rate: new cases per subject and per unit of time, positive or zero (e.g. 0.15 for 15 cases per 100 person-years); different from the rate to test</translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Power of the test, between 0.5 and 1 (0.9 for 90%)</translation>
+    </message>
+    <message>
+        <source>Test :</source>
+        <translation>Test:</translation>
+    </message>
+    <message>
+        <source>unilatéral</source>
+        <translation>one-sided</translation>
+    </message>
+    <message>
+        <source>bilatéral</source>
+        <translation>two-sided</translation>
+    </message>
+    <message>
+        <source> 3. Pour tester la différence d&apos;un taux d&apos;incidence dans deux populations </source>
+        <translation> 3. To test the difference of an incidence rate between two populations </translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence dans la première population :</source>
+        <translation>Incidence rate in the first population:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années)</source>
+        <translation>Incidence rate: new cases per subject and per unit of time, positive or zero (e.g. 0.15 for 15 cases per 100 person-years)</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence dans la seconde population :</source>
+        <translation>Incidence rate in the second population:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années) ; différent du premier taux</source>
+        <translation>Incidence rate: new cases per subject and per unit of time, positive or zero (e.g. 0.15 for 15 cases per 100 person-years); different from the first rate</translation>
+    </message>
+    <message>
+        <source>(dans chaque population)</source>
+        <translation>(in each population)</translation>
+    </message>
+    <message>
+        <source> 4. Pour tester la différence d&apos;une incidence dans deux populations, en fixant la durée de l&apos;étude  </source>
+        <translation> 4. To test the difference of an incidence between two populations, for a fixed study duration  </translation>
+    </message>
+    <message>
+        <source>Durée de l&apos;étude :</source>
+        <translation>Study duration:</translation>
+    </message>
+    <message>
+        <source>Durée de l&apos;étude, positive, dans l&apos;unité de temps des taux (ex. : 6 pour six ans si les taux sont annuels)</source>
+        <translation>Study duration, positive, in the time unit of the rates (e.g. 6 for six years if the rates are yearly)</translation>
+    </message>
+</context>
+<context>
+    <name>page137</name>
+    <message>
+        <source>Chi-Square</source>
+        <translation>Chi-Square</translation>
+    </message>
+    <message>
+        <source>Comparaison d&apos;ensembles (attributs qualitatifs, effectifs par classe)</source>
+        <translation>Comparison of sets (qualitative attributes, counts per class)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Les classes représentent diffférentes valeurs nominales de la variable étudiée. Par exemple, exposé/non exposé (si la variable représente l&apos;exposition à un facteur de risque).</source>
+        <translation>The classes are the different nominal values of the variable studied. For example, exposed/unexposed (if the variable is the exposure to a risk factor).</translation>
+    </message>
+    <message>
+        <source>Classe 1</source>
+        <translation>Class 1</translation>
+    </message>
+    <message>
+        <source>Classe 2</source>
+        <translation>Class 2</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 3 au tableau</source>
+        <translation>Adds the column Class 3 to the table</translation>
+    </message>
+    <message>
+        <source>Classe 3</source>
+        <translation>Class 3</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 4 au tableau</source>
+        <translation>Adds the column Class 4 to the table</translation>
+    </message>
+    <message>
+        <source>Classe 4</source>
+        <translation>Class 4</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 5 au tableau</source>
+        <translation>Adds the column Class 5 to the table</translation>
+    </message>
+    <message>
+        <source>Classe 5</source>
+        <translation>Class 5</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 6 au tableau</source>
+        <translation>Adds the column Class 6 to the table</translation>
+    </message>
+    <message>
+        <source>Classe 6</source>
+        <translation>Class 6</translation>
+    </message>
+    <message>
+        <source>Set 1</source>
+        <translation>Set 1</translation>
+    </message>
+    <message>
+        <source>Set 2</source>
+        <translation>Set 2</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 3 au tableau</source>
+        <translation>Adds the row Set 3 to the table</translation>
+    </message>
+    <message>
+        <source>Set 3</source>
+        <translation>Set 3</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 4 au tableau</source>
+        <translation>Adds the row Set 4 to the table</translation>
+    </message>
+    <message>
+        <source>Set 4</source>
+        <translation>Set 4</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 5 au tableau</source>
+        <translation>Adds the row Set 5 to the table</translation>
+    </message>
+    <message>
+        <source>Set 5</source>
+        <translation>Set 5</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 6 au tableau</source>
+        <translation>Adds the row Set 6 to the table</translation>
+    </message>
+    <message>
+        <source>Set 6</source>
+        <translation>Set 6</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 1 in Class 1: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 2 in Class 1: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 3 in Class 1: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 4 in Class 1: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 5 in Class 1: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 6 in Class 1: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 1 in Class 2: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 2 in Class 2: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 3 in Class 2: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 4 in Class 2: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 5 in Class 2: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 6 in Class 2: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 1 in Class 3: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 2 in Class 3: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 3 in Class 3: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 4 in Class 3: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 5 in Class 3: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 6 in Class 3: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 1 in Class 4: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 2 in Class 4: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 3 in Class 4: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 4 in Class 4: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 5 in Class 4: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 6 in Class 4: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 1 in Class 5: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 2 in Class 5: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 3 in Class 5: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 4 in Class 5: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 5 in Class 5: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 6 in Class 5: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 1 in Class 6: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 2 in Class 6: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 3 in Class 6: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 4 in Class 6: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 5 in Class 6: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Count of Set 6 in Class 6: a whole number, not zero (e.g. 25)</translation>
+    </message>
+    <message>
+        <source>Les Set sont les différents sous-ensembles correspondant chacun à une valeur de la variable explicative (malade/non malade, classes d&apos;age...)</source>
+        <translation>The sets are the different subsets, each matching one value of the explanatory variable (ill/not ill, age groups...)</translation>
+    </message>
+    <message>
+        <source>Les valeurs à indiquer dans les cases sont les effectifs par Classe, pour chaque Set. Les effectifs ne doivent pas être nuls.</source>
+        <translation>The values to enter in the cells are the counts per class, for each set. The counts must not be zero.</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Chi-square :</source>
+        <translation>Chi-square:</translation>
+    </message>
+    <message>
+        <source>p-value :</source>
+        <translation>p-value:</translation>
+    </message>
+    <message>
+        <source>(degrés de liberté :</source>
+        <translation>(degrees of freedom:</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>page138</name>
+    <message>
+        <source>Intervalles de confiance</source>
+        <translation>Confidence intervals</translation>
+    </message>
+    <message>
+        <source>Taille de la population :</source>
+        <translation>Population size:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;individus de la population : nombre entier, 0 si inconnu ou très grand (ex. : 5000)</source>
+        <translation>Number of individuals in the population: a whole number, 0 if unknown or very large (e.g. 5000)</translation>
+    </message>
+    <message>
+        <source>(estimation du nombre d&apos;individus, 0 si inconnu ou très grand)</source>
+        <translation>(estimated number of individuals, 0 if unknown or very large)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Type de mesure :</source>
+        <translation>Type of measure:</translation>
+    </message>
+    <message>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proportion</translation>
+    </message>
+    <message>
+        <source>Distribution :</source>
+        <translation>Distribution:</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Uniforme</source>
+        <translation>Uniform</translation>
+    </message>
+    <message>
+        <source>Exponentielle</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur choisi :</source>
+        <translation>Chosen error risk (α):</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α de l&apos;intervalle (0.05 pour un intervalle de confiance à 95 %)</source>
+        <translation>Error risk α of the interval (0.05 for a 95% confidence interval)</translation>
+    </message>
+    <message>
+        <source> Moyenne ou proportion </source>
+        <translation> Mean or proportion </translation>
+    </message>
+    <message>
+        <source>Valeur (moyenne ou proportion) :</source>
+        <translation>Value (mean or proportion):</translation>
+    </message>
+    <message>
+        <source>Moyenne observée, ou proportion observée entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Observed mean, or observed proportion between 0 and 1 (0.3 for 30%)</translation>
+    </message>
+    <message>
+        <source>Ecart-type :</source>
+        <translation>Standard deviation:</translation>
+    </message>
+    <message>
+        <source>Écart-type observé (moyenne seulement), positif ou nul, dans l&apos;unité de la mesure (ex. : 1.5)</source>
+        <translation>Observed standard deviation (means only), positive or zero, in the unit of measurement (e.g. 1.5)</translation>
+    </message>
+    <message>
+        <source>Effectif de l&apos;échantillon :</source>
+        <translation>Sample size:</translation>
+    </message>
+    <message>
+        <source>Effectif de l&apos;échantillon : nombre entier, au moins 1 (ex. : 100)</source>
+        <translation>Sample size: a whole number, at least 1 (e.g. 100)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Résultat : valeur ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.30000 ± 0.08982 : [0.21018 - 0.38982])</source>
+        <translation>Result: value ± margin of error: [lower bound - upper bound], at the chosen error risk (e.g. 0.30000 ± 0.08982: [0.21018 - 0.38982])</translation>
+    </message>
+    <message>
+        <source> Différence de deux moyennes ou proportions </source>
+        <translation> Difference of two means or proportions </translation>
+    </message>
+    <message>
+        <source>Premier échantillon.      Valeur :</source>
+        <translation>First sample.      Value:</translation>
+    </message>
+    <message>
+        <source>Valeur du premier échantillon : moyenne observée, ou proportion entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Value of the first sample: observed mean, or proportion between 0 and 1 (0.3 for 30%)</translation>
+    </message>
+    <message>
+        <source>Écart-type du premier échantillon (moyennes seulement), positif ou nul (ex. : 1.5)</source>
+        <translation>Standard deviation of the first sample (means only), positive or zero (e.g. 1.5)</translation>
+    </message>
+    <message>
+        <source>Effectif  :</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Effectif du premier échantillon : nombre entier, au moins 1 (ex. : 100)</source>
+        <translation>Size of the first sample: a whole number, at least 1 (e.g. 100)</translation>
+    </message>
+    <message>
+        <source>Deuxième échantillon.      Valeur :</source>
+        <translation>Second sample.      Value:</translation>
+    </message>
+    <message>
+        <source>Valeur du second échantillon : moyenne observée, ou proportion entre 0 et 1 (0.25 pour 25 %)</source>
+        <translation>Value of the second sample: observed mean, or proportion between 0 and 1 (0.25 for 25%)</translation>
+    </message>
+    <message>
+        <source>Écart-type du second échantillon (moyennes seulement), positif ou nul (ex. : 1.5)</source>
+        <translation>Standard deviation of the second sample (means only), positive or zero (e.g. 1.5)</translation>
+    </message>
+    <message>
+        <source>Effectif du second échantillon : nombre entier, au moins 1 (ex. : 100)</source>
+        <translation>Size of the second sample: a whole number, at least 1 (e.g. 100)</translation>
+    </message>
+    <message>
+        <source>Résultat : différence ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.10000 ± 0.12000 : [0.00000 - 0.22000])</source>
+        <translation>Result: difference ± margin of error: [lower bound - upper bound], at the chosen error risk (e.g. 0.10000 ± 0.12000: [0.00000 - 0.22000])</translation>
+    </message>
+</context>
+</TS>

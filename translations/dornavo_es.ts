@@ -1,0 +1,1165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="fr_FR">
+<context>
+    <name>CalculatorSheet</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Formulaire %1 introuvable.</source>
+        <translation>Formulario %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>À propos de Dornavo! ...</source>
+        <translation>Acerca de Dornavo! ...</translation>
+    </message>
+    <message>
+        <source>Langue du programme</source>
+        <translation>Idioma del programa</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source> Aide en ligne</source>
+        <translation> Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Aide en ligne</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>À propos de Dornavo!</source>
+        <translation>Acerca de Dornavo!</translation>
+    </message>
+    <message>
+        <source>Dornavo! version&#xa0;2.0 (22 mai 2021)</source>
+        <translation>Dornavo! versión&#xa0;2.0 (22 de mayo de 2021)</translation>
+    </message>
+</context>
+<context>
+    <name>closing</name>
+    <message>
+        <source>Merci d&apos;avoir utilisé Dornavo!</source>
+        <translation>Gracias por usar Dornavo!</translation>
+    </message>
+    <message>
+        <source>Dornavo! version&#xa0;2.0</source>
+        <translation>Dornavo! versión&#xa0;2.0</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>page130</name>
+    <message>
+        <source>Proportion (pourcentage)</source>
+        <translation>Proporción (porcentaje)</translation>
+    </message>
+    <message>
+        <source>Taille de la population :</source>
+        <translation>Tamaño de la población:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;individus de la population : nombre entier, 0 si inconnu ou très grand (ex. : 5000)</source>
+        <translation>Número de individuos de la población: número entero, 0 si es desconocido o muy grande (p. ej.: 5000)</translation>
+    </message>
+    <message>
+        <source>(estimation du nombre d&apos;individus, 0 si inconnu ou très grand)</source>
+        <translation>(número estimado de individuos, 0 si es desconocido o muy grande)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer une proportion dans une population </source>
+        <translation> 1. Para estimar una proporción en una población </translation>
+    </message>
+    <message>
+        <source>Proportion estimée :</source>
+        <translation>Proporción esperada:</translation>
+    </message>
+    <message>
+        <source>Proportion attendue dans la population, entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Proporción esperada en la población, entre 0 y 1 (0.3 para 30 %)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.2)</source>
+        <translation>(p. ej.: 0.2)</translation>
+    </message>
+    <message>
+        <source>Précision souhaitée :</source>
+        <translation>Precisión deseada:</translation>
+    </message>
+    <message>
+        <source>Précision absolue souhaitée, entre 0 et 0.5, en proportion (0.02 pour ± 2 points de pourcentage)</source>
+        <translation>Precisión absoluta deseada, entre 0 y 0.5, como proporción (0.02 para ± 2 puntos porcentuales)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.02)</source>
+        <translation>(p. ej.: 0.02)</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Riesgo de error:</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Riesgo de error α, entre 0.0001 y 0.5 (0.05 para 5 %)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.05)</source>
+        <translation>(p. ej.: 0.05)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester une proportion dans une population </source>
+        <translation> 2. Para probar una proporción en una población </translation>
+    </message>
+    <message>
+        <source>Proportion à tester :</source>
+        <translation>Proporción a probar:</translation>
+    </message>
+    <message>
+        <source>Proportion à tester (hypothèse nulle), entre 0 et 1 (0.2 pour 20 %), différente de la proportion estimée</source>
+        <translation>Proporción a probar (hipótesis nula), entre 0 y 1 (0.2 para 20 %), distinta de la proporción esperada</translation>
+    </message>
+    <message>
+        <source>Proportion estimée dans la population, entre 0 et 1 (0.1 pour 10 %), différente de la proportion à tester</source>
+        <translation>Proporción esperada en la población, entre 0 y 1 (0.1 para 10 %), distinta de la proporción a probar</translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Potencia:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Potencia de la prueba, entre 0.5 y 1 (0.9 para 90 %)</translation>
+    </message>
+    <message>
+        <source>Test :</source>
+        <translation>Prueba:</translation>
+    </message>
+    <message>
+        <source>unilatéral</source>
+        <translation>unilateral</translation>
+    </message>
+    <message>
+        <source>bilatéral</source>
+        <translation>bilateral</translation>
+    </message>
+    <message>
+        <source> 3. Pour évaluer la différence d&apos;une proportion dans deux populations </source>
+        <translation> 3. Para estimar la diferencia de una proporción entre dos poblaciones </translation>
+    </message>
+    <message>
+        <source>Proportion estimée dans la première population :</source>
+        <translation>Proporción esperada en la primera población:</translation>
+    </message>
+    <message>
+        <source>Proportion entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Proporción entre 0 y 1 (0.3 para 30 %)</translation>
+    </message>
+    <message>
+        <source>Précision absolue souhaitée sur la différence, entre 0 et 0.5 (0.02 pour ± 2 points de pourcentage)</source>
+        <translation>Precisión absoluta deseada para la diferencia, entre 0 y 0.5 (0.02 para ± 2 puntos porcentuales)</translation>
+    </message>
+    <message>
+        <source>Proportion estimée dans la seconde population :</source>
+        <translation>Proporción esperada en la segunda población:</translation>
+    </message>
+    <message>
+        <source>Rapport de taille des pop. :</source>
+        <translation>Razón de tamaños de las pobl.:</translation>
+    </message>
+    <message>
+        <source>Nombre de sujets de la population 2 pour un sujet de la population 1, de 1 à 10</source>
+        <translation>Número de sujetos de la población 2 por cada sujeto de la población 1, de 1 a 10</translation>
+    </message>
+    <message>
+        <source>ou</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Fixer la taille de la pop. 1 :</source>
+        <translation>Fijar el tamaño de la pobl. 1:</translation>
+    </message>
+    <message>
+        <source>Taille fixée de la population 1 : nombre entier entre 1 et 1 000 000 (ex. : 200)</source>
+        <translation>Tamaño fijado de la población 1: número entero entre 1 y 1 000 000 (p. ej.: 200)</translation>
+    </message>
+    <message>
+        <source>(pop. 1)</source>
+        <translation>(pobl. 1)</translation>
+    </message>
+    <message>
+        <source>(pop. 2)</source>
+        <translation>(pobl. 2)</translation>
+    </message>
+    <message>
+        <source> 4. Pour tester la différence d&apos;une proportion dans deux populations </source>
+        <translation> 4. Para probar la diferencia de una proporción entre dos poblaciones </translation>
+    </message>
+    <message>
+        <source>Proportion entre 0 et 1 (0.3 pour 30 %), différente de celle de la première population</source>
+        <translation>Proporción entre 0 y 1 (0.3 para 30 %), distinta de la de la primera población</translation>
+    </message>
+    <message>
+        <source>Méthode de calcul :</source>
+        <translation>Método de cálculo:</translation>
+    </message>
+    <message>
+        <source>Chi-square non corrigé</source>
+        <translation>Chi cuadrado sin corrección</translation>
+    </message>
+    <message>
+        <source>Correction de Casagrande, Pike, and Smith</source>
+        <translation>Corrección de Casagrande, Pike y Smith</translation>
+    </message>
+    <message>
+        <source>Correction de Lemeshow (arcsin formula)</source>
+        <translation>Corrección de Lemeshow (fórmula arcoseno)</translation>
+    </message>
+    <message>
+        <source>(dans chaque population)</source>
+        <translation>(en cada población)</translation>
+    </message>
+</context>
+<context>
+    <name>page131</name>
+    <message>
+        <source>Moyenne</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Taille de la population :</source>
+        <translation>Tamaño de la población:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;individus de la population : nombre entier, 0 si inconnu ou très grand (ex. : 5000)</source>
+        <translation>Número de individuos de la población: número entero, 0 si es desconocido o muy grande (p. ej.: 5000)</translation>
+    </message>
+    <message>
+        <source>(estimation du nombre d&apos;individus dans la population, 0 si inconnue)</source>
+        <translation>(número estimado de individuos en la población, 0 si es desconocido)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer une valeur numérique dans une population </source>
+        <translation> 1. Para estimar un valor numérico en una población </translation>
+    </message>
+    <message>
+        <source>Ecart-type estimé :</source>
+        <translation>Desviación estándar esperada:</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé, positif, dans l&apos;unité de la mesure (ex. : 0.5)</source>
+        <translation>Desviación estándar esperada, positiva, en la unidad de medida (p. ej.: 0.5)</translation>
+    </message>
+    <message>
+        <source>Précision souhaitée :</source>
+        <translation>Precisión deseada:</translation>
+    </message>
+    <message>
+        <source>Précision souhaitée, positive, dans l&apos;unité de la mesure (ex. : 0.1 ; 0 compte pour 0.00001)</source>
+        <translation>Precisión deseada, positiva, en la unidad de medida (p. ej.: 0.1; 0 cuenta como 0.00001)</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Riesgo de error:</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Riesgo de error α, entre 0.0001 y 0.5 (0.05 para 5 %)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester une moyenne dans une population </source>
+        <translation> 2. Para probar una media en una población </translation>
+    </message>
+    <message>
+        <source>Moyenne à tester :</source>
+        <translation>Media a probar:</translation>
+    </message>
+    <message>
+        <source>Moyenne à tester (hypothèse nulle), dans l&apos;unité de la mesure, différente de la moyenne estimée (ex. : 10)</source>
+        <translation>Media a probar (hipótesis nula), en la unidad de medida, distinta de la media esperada (p. ej.: 10)</translation>
+    </message>
+    <message>
+        <source>Moyenne estimée :</source>
+        <translation>Media esperada:</translation>
+    </message>
+    <message>
+        <source>Moyenne estimée dans la population, dans l&apos;unité de la mesure, différente de la moyenne à tester (ex. : 11)</source>
+        <translation>Media esperada en la población, en la unidad de medida, distinta de la media a probar (p. ej.: 11)</translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Potencia:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Potencia de la prueba, entre 0.5 y 1 (0.9 para 90 %)</translation>
+    </message>
+    <message>
+        <source>Test :</source>
+        <translation>Prueba:</translation>
+    </message>
+    <message>
+        <source>unilatéral</source>
+        <translation>unilateral</translation>
+    </message>
+    <message>
+        <source>bilatéral</source>
+        <translation>bilateral</translation>
+    </message>
+    <message>
+        <source> 3. Pour évaluer la différence d&apos;une moyenne dans deux populations </source>
+        <translation> 3. Para estimar la diferencia de una media entre dos poblaciones </translation>
+    </message>
+    <message>
+        <source>Ecart-type estimé dans les deux populations :</source>
+        <translation>Desviación estándar esperada en las dos poblaciones:</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé, le même dans les deux populations, positif, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Desviación estándar esperada, la misma en las dos poblaciones, positiva, en la unidad de medida (p. ej.: 1)</translation>
+    </message>
+    <message>
+        <source>(dans chaque population)</source>
+        <translation>(en cada población)</translation>
+    </message>
+    <message>
+        <source> 4. Pour tester la différence de moyennes dans deux populations </source>
+        <translation> 4. Para probar la diferencia de medias entre dos poblaciones </translation>
+    </message>
+    <message>
+        <source>Différence minimum à détecter :</source>
+        <translation>Diferencia mínima a detectar:</translation>
+    </message>
+    <message>
+        <source>Différence minimum à détecter entre les deux moyennes, non nulle, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Diferencia mínima a detectar entre las dos medias, no nula, en la unidad de medida (p. ej.: 1)</translation>
+    </message>
+    <message>
+        <source>Ecarts-type estimés dans les deux populations :</source>
+        <translation>Desviaciones estándar esperadas en las dos poblaciones:</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé dans la première population, positif, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Desviación estándar esperada en la primera población, positiva, en la unidad de medida (p. ej.: 1)</translation>
+    </message>
+    <message>
+        <source>et</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Écart-type estimé dans la seconde population, positif, dans l&apos;unité de la mesure (ex. : 1)</source>
+        <translation>Desviación estándar esperada en la segunda población, positiva, en la unidad de medida (p. ej.: 1)</translation>
+    </message>
+</context>
+<context>
+    <name>page132</name>
+    <message>
+        <source> Cas-témoins</source>
+        <translation> Casos y controles</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer un odd ratio   </source>
+        <translation> 1. Para estimar un odds ratio   </translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les cas :</source>
+        <translation>Proporción esperada de exposición en los casos:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les cas, entre 0 et 1 (0.3 pour 30 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Proporción esperada de exposición en los casos, entre 0 y 1 (0.3 para 30 %); 0 si es desconocida: bastan dos de los tres parámetros</translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les témoins :</source>
+        <translation>Proporción esperada de exposición en los controles:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée d&apos;exposition chez les témoins, entre 0 et 1 (0.2 pour 20 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Proporción esperada de exposición en los controles, entre 0 y 1 (0.2 para 20 %); 0 si es desconocida: bastan dos de los tres parámetros</translation>
+    </message>
+    <message>
+        <source>Estimation de la valeur de l&apos;odd-ratio :</source>
+        <translation>Valor esperado del odds ratio:</translation>
+    </message>
+    <message>
+        <source>Valeur attendue de l&apos;odd-ratio, positive (ex. : 2) ; 0 si inconnu : deux des trois paramètres suffisent</source>
+        <translation>Valor esperado del odds ratio, positivo (p. ej.: 2); 0 si es desconocido: bastan dos de los tres parámetros</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez besoin d&apos;indiquer que deux des trois paramètres (indiquer 0 pour le paramètre inconnu).</source>
+        <translation>Basta con indicar dos de los tres parámetros (indique 0 para el parámetro desconocido).</translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée pour l&apos;odd-ratio :</source>
+        <translation>Precisión relativa deseada para el odds ratio:</translation>
+    </message>
+    <message>
+        <source>Précision relative en pourcentage, au moins 0 et moins de 100 (10 pour ± 10 % ; 0 compte pour 10)</source>
+        <translation>Precisión relativa en porcentaje, al menos 0 y menos de 100 (10 para ± 10 %; 0 cuenta como 10)</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Riesgo de error:</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Riesgo de error α, entre 0.0001 y 0.5 (0.05 para 5 %)</translation>
+    </message>
+    <message>
+        <source>(par exemple, indiquer 0.05 pour un risque de se tromper égal à 5 %)</source>
+        <translation>(por ejemplo, indique 0.05 para un riesgo de equivocarse del 5 %)</translation>
+    </message>
+    <message>
+        <source>Prendre </source>
+        <translation>Tomar </translation>
+    </message>
+    <message>
+        <source>Nombre de témoins pour un cas, de 1 à 10</source>
+        <translation>Número de controles por caso, de 1 a 10</translation>
+    </message>
+    <message>
+        <source>témoin(s) pour 1 cas,    ou</source>
+        <translation>control(es) por 1 caso,    o</translation>
+    </message>
+    <message>
+        <source>Fixer le nombre de cas :</source>
+        <translation>Fijar el número de casos:</translation>
+    </message>
+    <message>
+        <source>Nombre de cas fixé : nombre entier entre 1 et 1 000 000 (ex. : 100)</source>
+        <translation>Número de casos fijado: número entero entre 1 y 1 000 000 (p. ej.: 100)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>(cas)</source>
+        <translation>(casos)</translation>
+    </message>
+    <message>
+        <source>(témoins)</source>
+        <translation>(controles)</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester l&apos;effet de l&apos;exposition  </source>
+        <translation> 2. Para probar el efecto de la exposición  </translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Potencia:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Potencia de la prueba, entre 0.5 y 1 (0.9 para 90 %)</translation>
+    </message>
+    <message>
+        <source>témoin(s) pour 1 cas, ou</source>
+        <translation>control(es) por 1 caso, o</translation>
+    </message>
+</context>
+<context>
+    <name>page133</name>
+    <message>
+        <source> Cohortes</source>
+        <translation> Cohortes</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer un risque relatif  </source>
+        <translation> 1. Para estimar un riesgo relativo  </translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les exposés :</source>
+        <translation>Proporción esperada de positivos en los expuestos:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les exposés, entre 0 et 1 (0.3 pour 30 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Proporción esperada de positivos en los expuestos, entre 0 y 1 (0.3 para 30 %); 0 si es desconocida: bastan dos de los tres parámetros</translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les non-exposés :</source>
+        <translation>Proporción esperada de positivos en los no expuestos:</translation>
+    </message>
+    <message>
+        <source>Proportion estimée de positifs chez les non-exposés, entre 0 et 1 (0.2 pour 20 %) ; 0 si inconnue : deux des trois paramètres suffisent</source>
+        <translation>Proporción esperada de positivos en los no expuestos, entre 0 y 1 (0.2 para 20 %); 0 si es desconocida: bastan dos de los tres parámetros</translation>
+    </message>
+    <message>
+        <source>Estimation de la valeur du risque relatif :</source>
+        <translation>Valor esperado del riesgo relativo:</translation>
+    </message>
+    <message>
+        <source>Valeur attendue du risque relatif, positive (ex. : 2) ; 0 si inconnu : deux des trois paramètres suffisent</source>
+        <translation>Valor esperado del riesgo relativo, positivo (p. ej.: 2); 0 si es desconocido: bastan dos de los tres parámetros</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez besoin d&apos;indiquer que deux des trois paramètres (entrer 0 pour le paramètre inconnu)</source>
+        <translation>Basta con indicar dos de los tres parámetros (introduzca 0 para el parámetro desconocido)</translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée pour le risque relatif :</source>
+        <translation>Precisión relativa deseada para el riesgo relativo:</translation>
+    </message>
+    <message>
+        <source>Précision relative en pourcentage, au moins 0 et moins de 100 (10 pour ± 10 % ; 0 compte pour 10)</source>
+        <translation>Precisión relativa en porcentaje, al menos 0 y menos de 100 (10 para ± 10 %; 0 cuenta como 10)</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Riesgo de error:</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Riesgo de error α, entre 0.0001 y 0.5 (0.05 para 5 %)</translation>
+    </message>
+    <message>
+        <source>(par exemple, indiquer 0.05 pour un risque de se tromper égal à 5 %)</source>
+        <translation>(por ejemplo, indique 0.05 para un riesgo de equivocarse del 5 %)</translation>
+    </message>
+    <message>
+        <source>Prendre </source>
+        <translation>Tomar </translation>
+    </message>
+    <message>
+        <source>Nombre de non-exposés pour un exposé, de 1 à 10</source>
+        <translation>Número de no expuestos por expuesto, de 1 a 10</translation>
+    </message>
+    <message>
+        <source>non-exposé(s) pour 1 exposé,    ou</source>
+        <translation>no expuesto(s) por 1 expuesto,    o</translation>
+    </message>
+    <message>
+        <source>Fixer le nombre d&apos;exposés :</source>
+        <translation>Fijar el número de expuestos:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;exposés fixé : nombre entier entre 1 et 1 000 000 (ex. : 100)</source>
+        <translation>Número de expuestos fijado: número entero entre 1 y 1 000 000 (p. ej.: 100)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source>(exposés)</source>
+        <translation>(expuestos)</translation>
+    </message>
+    <message>
+        <source>(non-exposés)</source>
+        <translation>(no expuestos)</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester l&apos;effet de l&apos;exposition sur la maladie </source>
+        <translation> 2. Para probar el efecto de la exposición sobre la enfermedad </translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Potencia:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Potencia de la prueba, entre 0.5 y 1 (0.9 para 90 %)</translation>
+    </message>
+    <message>
+        <source>non-exposé(s) pour 1 exposé,   ou</source>
+        <translation>no expuesto(s) por 1 expuesto,   o</translation>
+    </message>
+</context>
+<context>
+    <name>page134</name>
+    <message>
+        <source> Incidence</source>
+        <translation> Incidencia</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source> 1. Pour évaluer un taux d&apos;incidence dans une population </source>
+        <translation> 1. Para estimar una tasa de incidencia en una población </translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée :</source>
+        <translation>Precisión relativa deseada:</translation>
+    </message>
+    <message>
+        <source>Précision relative souhaitée, entre 0 et 1, en fraction du taux (0.10 pour ± 10 %)</source>
+        <translation>Precisión relativa deseada, entre 0 y 1, como fracción de la tasa (0.10 para ± 10 %)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.10)</source>
+        <translation>(p. ej.: 0.10)</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur :</source>
+        <translation>Riesgo de error:</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α, entre 0.0001 et 0.5 (0.05 pour 5 %)</source>
+        <translation>Riesgo de error α, entre 0.0001 y 0.5 (0.05 para 5 %)</translation>
+    </message>
+    <message>
+        <source>(ex. : 0.05)</source>
+        <translation>(p. ej.: 0.05)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>n =</source>
+        <translation>n =</translation>
+    </message>
+    <message>
+        <source> 2. Pour tester un taux d&apos;incidence dans une population </source>
+        <translation> 2. Para probar una tasa de incidencia en una población </translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence à tester :</source>
+        <translation>Tasa de incidencia a probar:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années) ; taux de l&apos;hypothèse nulle, différent du taux estimé</source>
+        <translation>Tasa de incidencia: número de casos nuevos por sujeto y por unidad de tiempo, positiva o nula (p. ej.: 0.15 para 15 casos por 100 personas-año); tasa de la hipótesis nula, distinta de la tasa esperada</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence estimé :</source>
+        <translation>Tasa de incidencia esperada:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années) ; différent du taux à tester</source>
+        <translation>Tasa de incidencia: número de casos nuevos por sujeto y por unidad de tiempo, positiva o nula (p. ej.: 0.15 para 15 casos por 100 personas-año); distinta de la tasa a probar</translation>
+    </message>
+    <message>
+        <source>Puissance :</source>
+        <translation>Potencia:</translation>
+    </message>
+    <message>
+        <source>Puissance du test, entre 0.5 et 1 (0.9 pour 90 %)</source>
+        <translation>Potencia de la prueba, entre 0.5 y 1 (0.9 para 90 %)</translation>
+    </message>
+    <message>
+        <source>Test :</source>
+        <translation>Prueba:</translation>
+    </message>
+    <message>
+        <source>unilatéral</source>
+        <translation>unilateral</translation>
+    </message>
+    <message>
+        <source>bilatéral</source>
+        <translation>bilateral</translation>
+    </message>
+    <message>
+        <source> 3. Pour tester la différence d&apos;un taux d&apos;incidence dans deux populations </source>
+        <translation> 3. Para probar la diferencia de una tasa de incidencia entre dos poblaciones </translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence dans la première population :</source>
+        <translation>Tasa de incidencia en la primera población:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années)</source>
+        <translation>Tasa de incidencia: número de casos nuevos por sujeto y por unidad de tiempo, positiva o nula (p. ej.: 0.15 para 15 casos por 100 personas-año)</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence dans la seconde population :</source>
+        <translation>Tasa de incidencia en la segunda población:</translation>
+    </message>
+    <message>
+        <source>Taux d&apos;incidence : nombre de nouveaux cas par sujet et par unité de temps, positif ou nul (ex. : 0.15 pour 15 cas pour 100 personnes-années) ; différent du premier taux</source>
+        <translation>Tasa de incidencia: número de casos nuevos por sujeto y por unidad de tiempo, positiva o nula (p. ej.: 0.15 para 15 casos por 100 personas-año); distinta de la primera tasa</translation>
+    </message>
+    <message>
+        <source>(dans chaque population)</source>
+        <translation>(en cada población)</translation>
+    </message>
+    <message>
+        <source> 4. Pour tester la différence d&apos;une incidence dans deux populations, en fixant la durée de l&apos;étude  </source>
+        <translation> 4. Para probar la diferencia de una incidencia entre dos poblaciones, fijando la duración del estudio  </translation>
+    </message>
+    <message>
+        <source>Durée de l&apos;étude :</source>
+        <translation>Duración del estudio:</translation>
+    </message>
+    <message>
+        <source>Durée de l&apos;étude, positive, dans l&apos;unité de temps des taux (ex. : 6 pour six ans si les taux sont annuels)</source>
+        <translation>Duración del estudio, positiva, en la unidad de tiempo de las tasas (p. ej.: 6 para seis años si las tasas son anuales)</translation>
+    </message>
+</context>
+<context>
+    <name>page137</name>
+    <message>
+        <source>Chi-Square</source>
+        <translation>Chi cuadrado</translation>
+    </message>
+    <message>
+        <source>Comparaison d&apos;ensembles (attributs qualitatifs, effectifs par classe)</source>
+        <translation>Comparación de conjuntos (atributos cualitativos, efectivos por clase)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Les classes représentent diffférentes valeurs nominales de la variable étudiée. Par exemple, exposé/non exposé (si la variable représente l&apos;exposition à un facteur de risque).</source>
+        <translation>Las clases representan los distintos valores nominales de la variable estudiada. Por ejemplo, expuesto/no expuesto (si la variable representa la exposición a un factor de riesgo).</translation>
+    </message>
+    <message>
+        <source>Classe 1</source>
+        <translation>Clase 1</translation>
+    </message>
+    <message>
+        <source>Classe 2</source>
+        <translation>Clase 2</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 3 au tableau</source>
+        <translation>Añade la columna Clase 3 a la tabla</translation>
+    </message>
+    <message>
+        <source>Classe 3</source>
+        <translation>Clase 3</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 4 au tableau</source>
+        <translation>Añade la columna Clase 4 a la tabla</translation>
+    </message>
+    <message>
+        <source>Classe 4</source>
+        <translation>Clase 4</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 5 au tableau</source>
+        <translation>Añade la columna Clase 5 a la tabla</translation>
+    </message>
+    <message>
+        <source>Classe 5</source>
+        <translation>Clase 5</translation>
+    </message>
+    <message>
+        <source>Ajoute la colonne Classe 6 au tableau</source>
+        <translation>Añade la columna Clase 6 a la tabla</translation>
+    </message>
+    <message>
+        <source>Classe 6</source>
+        <translation>Clase 6</translation>
+    </message>
+    <message>
+        <source>Set 1</source>
+        <translation>Conjunto 1</translation>
+    </message>
+    <message>
+        <source>Set 2</source>
+        <translation>Conjunto 2</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 3 au tableau</source>
+        <translation>Añade la fila Conjunto 3 a la tabla</translation>
+    </message>
+    <message>
+        <source>Set 3</source>
+        <translation>Conjunto 3</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 4 au tableau</source>
+        <translation>Añade la fila Conjunto 4 a la tabla</translation>
+    </message>
+    <message>
+        <source>Set 4</source>
+        <translation>Conjunto 4</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 5 au tableau</source>
+        <translation>Añade la fila Conjunto 5 a la tabla</translation>
+    </message>
+    <message>
+        <source>Set 5</source>
+        <translation>Conjunto 5</translation>
+    </message>
+    <message>
+        <source>Ajoute la ligne Set 6 au tableau</source>
+        <translation>Añade la fila Conjunto 6 a la tabla</translation>
+    </message>
+    <message>
+        <source>Set 6</source>
+        <translation>Conjunto 6</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 1 en la Clase 1: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 2 en la Clase 1: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 3 en la Clase 1: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 4 en la Clase 1: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 5 en la Clase 1: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 1 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 6 en la Clase 1: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 1 en la Clase 2: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 2 en la Clase 2: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 3 en la Clase 2: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 4 en la Clase 2: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 5 en la Clase 2: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 2 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 6 en la Clase 2: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 1 en la Clase 3: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 2 en la Clase 3: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 3 en la Clase 3: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 4 en la Clase 3: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 5 en la Clase 3: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 3 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 6 en la Clase 3: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 1 en la Clase 4: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 2 en la Clase 4: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 3 en la Clase 4: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 4 en la Clase 4: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 5 en la Clase 4: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 4 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 6 en la Clase 4: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 1 en la Clase 5: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 2 en la Clase 5: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 3 en la Clase 5: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 4 en la Clase 5: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 5 en la Clase 5: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 5 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 6 en la Clase 5: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 1 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 1 en la Clase 6: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 2 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 2 en la Clase 6: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 3 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 3 en la Clase 6: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 4 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 4 en la Clase 6: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 5 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 5 en la Clase 6: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Effectif du Set 6 dans la Classe 6 : nombre entier, non nul (ex. : 25)</source>
+        <translation>Efectivo del Conjunto 6 en la Clase 6: número entero, no nulo (p. ej.: 25)</translation>
+    </message>
+    <message>
+        <source>Les Set sont les différents sous-ensembles correspondant chacun à une valeur de la variable explicative (malade/non malade, classes d&apos;age...)</source>
+        <translation>Los conjuntos son los distintos subconjuntos, cada uno correspondiente a un valor de la variable explicativa (enfermo/no enfermo, grupos de edad...)</translation>
+    </message>
+    <message>
+        <source>Les valeurs à indiquer dans les cases sont les effectifs par Classe, pour chaque Set. Les effectifs ne doivent pas être nuls.</source>
+        <translation>Los valores que se indican en las casillas son los efectivos por clase, para cada conjunto. Los efectivos no deben ser nulos.</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Chi-square :</source>
+        <translation>Chi cuadrado:</translation>
+    </message>
+    <message>
+        <source>p-value :</source>
+        <translation>Valor p:</translation>
+    </message>
+    <message>
+        <source>(degrés de liberté :</source>
+        <translation>(grados de libertad:</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>page138</name>
+    <message>
+        <source>Intervalles de confiance</source>
+        <translation>Intervalos de confianza</translation>
+    </message>
+    <message>
+        <source>Taille de la population :</source>
+        <translation>Tamaño de la población:</translation>
+    </message>
+    <message>
+        <source>Nombre d&apos;individus de la population : nombre entier, 0 si inconnu ou très grand (ex. : 5000)</source>
+        <translation>Número de individuos de la población: número entero, 0 si es desconocido o muy grande (p. ej.: 5000)</translation>
+    </message>
+    <message>
+        <source>(estimation du nombre d&apos;individus, 0 si inconnu ou très grand)</source>
+        <translation>(número estimado de individuos, 0 si es desconocido o muy grande)</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Type de mesure :</source>
+        <translation>Tipo de medida:</translation>
+    </message>
+    <message>
+        <source>Moyenne</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Distribution :</source>
+        <translation>Distribución:</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Uniforme</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Exponentielle</source>
+        <translation>Exponencial</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur choisi :</source>
+        <translation>Riesgo de error elegido:</translation>
+    </message>
+    <message>
+        <source>Risque d&apos;erreur α de l&apos;intervalle (0.05 pour un intervalle de confiance à 95 %)</source>
+        <translation>Riesgo de error α del intervalo (0.05 para un intervalo de confianza del 95 %)</translation>
+    </message>
+    <message>
+        <source> Moyenne ou proportion </source>
+        <translation> Media o proporción </translation>
+    </message>
+    <message>
+        <source>Valeur (moyenne ou proportion) :</source>
+        <translation>Valor (media o proporción):</translation>
+    </message>
+    <message>
+        <source>Moyenne observée, ou proportion observée entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Media observada, o proporción observada entre 0 y 1 (0.3 para 30 %)</translation>
+    </message>
+    <message>
+        <source>Ecart-type :</source>
+        <translation>Desviación estándar:</translation>
+    </message>
+    <message>
+        <source>Écart-type observé (moyenne seulement), positif ou nul, dans l&apos;unité de la mesure (ex. : 1.5)</source>
+        <translation>Desviación estándar observada (solo para medias), positiva o nula, en la unidad de medida (p. ej.: 1.5)</translation>
+    </message>
+    <message>
+        <source>Effectif de l&apos;échantillon :</source>
+        <translation>Tamaño de la muestra:</translation>
+    </message>
+    <message>
+        <source>Effectif de l&apos;échantillon : nombre entier, au moins 1 (ex. : 100)</source>
+        <translation>Tamaño de la muestra: número entero, al menos 1 (p. ej.: 100)</translation>
+    </message>
+    <message>
+        <source>Calculer</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Résultat : valeur ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.30000 ± 0.08982 : [0.21018 - 0.38982])</source>
+        <translation>Resultado: valor ± margen de error: [límite inferior - límite superior], con el riesgo de error elegido (p. ej.: 0.30000 ± 0.08982: [0.21018 - 0.38982])</translation>
+    </message>
+    <message>
+        <source> Différence de deux moyennes ou proportions </source>
+        <translation> Diferencia de dos medias o proporciones </translation>
+    </message>
+    <message>
+        <source>Premier échantillon.      Valeur :</source>
+        <translation>Primera muestra.      Valor:</translation>
+    </message>
+    <message>
+        <source>Valeur du premier échantillon : moyenne observée, ou proportion entre 0 et 1 (0.3 pour 30 %)</source>
+        <translation>Valor de la primera muestra: media observada, o proporción entre 0 y 1 (0.3 para 30 %)</translation>
+    </message>
+    <message>
+        <source>Écart-type du premier échantillon (moyennes seulement), positif ou nul (ex. : 1.5)</source>
+        <translation>Desviación estándar de la primera muestra (solo para medias), positiva o nula (p. ej.: 1.5)</translation>
+    </message>
+    <message>
+        <source>Effectif  :</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Effectif du premier échantillon : nombre entier, au moins 1 (ex. : 100)</source>
+        <translation>Tamaño de la primera muestra: número entero, al menos 1 (p. ej.: 100)</translation>
+    </message>
+    <message>
+        <source>Deuxième échantillon.      Valeur :</source>
+        <translation>Segunda muestra.      Valor:</translation>
+    </message>
+    <message>
+        <source>Valeur du second échantillon : moyenne observée, ou proportion entre 0 et 1 (0.25 pour 25 %)</source>
+        <translation>Valor de la segunda muestra: media observada, o proporción entre 0 y 1 (0.25 para 25 %)</translation>
+    </message>
+    <message>
+        <source>Écart-type du second échantillon (moyennes seulement), positif ou nul (ex. : 1.5)</source>
+        <translation>Desviación estándar de la segunda muestra (solo para medias), positiva o nula (p. ej.: 1.5)</translation>
+    </message>
+    <message>
+        <source>Effectif du second échantillon : nombre entier, au moins 1 (ex. : 100)</source>
+        <translation>Tamaño de la segunda muestra: número entero, al menos 1 (p. ej.: 100)</translation>
+    </message>
+    <message>
+        <source>Résultat : différence ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.10000 ± 0.12000 : [0.00000 - 0.22000])</source>
+        <translation>Resultado: diferencia ± margen de error: [límite inferior - límite superior], con el riesgo de error elegido (p. ej.: 0.10000 ± 0.12000: [0.00000 - 0.22000])</translation>
+    </message>
+</context>
+</TS>
