@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/Dialogs.h"
+#include "app/scenarios/LastCalculationBar.h"
 #include "ui/qt/Forms.h"
 #include "ui/qt/QtPageView.h"
 
@@ -25,7 +26,8 @@ namespace dornavo::app {
 CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)), m_confirm(new QPushButton(QStringLiteral("OK"), this)),
       m_cancel(new QPushButton(QStringLiteral("Annuler"), this)),
-      m_about(new QPushButton(QStringLiteral("À propos de Dornavo! ..."), this))
+      m_about(new QPushButton(QStringLiteral("À propos de Dornavo! ..."), this)),
+      m_lastBar(new LastCalculationBar(this))
 {
     setObjectName(QStringLiteral("calculatorSheet"));
     setWindowTitle(QString::fromStdString(ui::SheetCaption()));
@@ -51,6 +53,8 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         scroll->setFocusPolicy(Qt::NoFocus);
         m_tabs->addTab(scroll, QString::fromStdString(page->Caption()));
         m_views.back()->PutHelpLastInTabOrder();
+        connect(m_views.back(), &qt::QtPageView::CommandRan, m_lastBar,
+                [this, page, view = m_views.back()](int id, bool wrote) { m_lastBar->CommandRan(*page, *view, id, wrote); });
     }
 
     // No button is the default: Enter in a field must not close the sheet.
@@ -69,21 +73,26 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
+    layout->addWidget(m_lastBar);
     layout->addLayout(buttons);
 
     // Tab from a page's last control reaches the sheet's buttons in their
     // order on screen, then the tab bar, then the page again.
     QWidget* last = previousInFocusChain();
-    while (last == m_about || last == m_confirm || last == m_cancel || last->focusPolicy() == Qt::NoFocus) {
+    while (last == m_about || last == m_confirm || last == m_cancel || m_lastBar->isAncestorOf(last) ||
+           last->focusPolicy() == Qt::NoFocus) {
         last = last->previousInFocusChain();
     }
-    setTabOrder(last, m_about);
+    setTabOrder(last, m_lastBar->ScenariosButton());
+    setTabOrder(m_lastBar->ScenariosButton(), m_lastBar->CopyButton());
+    setTabOrder(m_lastBar->CopyButton(), m_about);
     setTabOrder(m_about, m_confirm);
     setTabOrder(m_confirm, m_cancel);
 
     // Open large enough for the largest page, within the screen's available
     // area, frame included; the pages scroll when the sheet is smaller.
-    const QSize chrome(48, m_tabs->tabBar()->sizeHint().height() + m_confirm->sizeHint().height() + 64);
+    const QSize chrome(48, m_tabs->tabBar()->sizeHint().height() + m_confirm->sizeHint().height() +
+                                   m_lastBar->sizeHint().height() + 64);
     QSize size = largestForm + chrome;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Placed on showing, centred by the dialog, clamped to the screen.

@@ -14,6 +14,8 @@ class QtPageView;
 
 namespace dornavo::app {
 
+class LastCalculationBar;
+
 // The calculator sheet: one modal dialog with a tab per page, the confirm
 // button (captioned by the pages, "Exit") and the cancel button. Selecting
 // another tab or confirming reads the visible page first, and a failed read
@@ -27,6 +29,7 @@ public:
     QPushButton* ConfirmButton() const { return m_confirm; }
     QPushButton* CancelButton() const { return m_cancel; }
     QPushButton* AboutButton() const { return m_about; }
+    LastCalculationBar* LastBar() const { return m_lastBar; }
     qt::QtPageView* View(int index) const { return m_views.at(static_cast<std::size_t>(index)); }
 
     void accept() override;
@@ -55,6 +58,7 @@ private:
     QPushButton* m_confirm;
     QPushButton* m_cancel;
     QPushButton* m_about;
+    LastCalculationBar* m_lastBar;
 };
 
 } // namespace dornavo::app

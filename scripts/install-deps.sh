@@ -7,6 +7,8 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   qt6-webengine-dev
+  # the scenario chart, and its SVG export
+  qt6-charts-dev qt6-svg-dev
   libgtest-dev libboost-math-dev
   locales
   # the installed tree and the Debian package: icons, manual pages, their checks
