@@ -183,8 +183,12 @@ void CalculatorSheet::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        // Enter runs the focused field's group and never closes the sheet.
-        if (m_sheet.ActiveIndex() >= 0) {
+        // Enter runs the focused field's group (or presses the focused
+        // button of the last-calculation bar) and never closes the sheet.
+        auto* barButton = qobject_cast<QPushButton*>(focusWidget());
+        if (barButton != nullptr && m_lastBar->isAncestorOf(barButton)) {
+            barButton->click();
+        } else if (m_sheet.ActiveIndex() >= 0) {
             if (QAbstractButton* button = View(m_sheet.ActiveIndex())->EnterButton(focusWidget())) {
                 button->click();
             }

@@ -61,6 +61,8 @@ void ScenarioChart::SetScenario(const ui::CalculatorPage& page, const std::vecto
     const QString yLabel = ResultLabel(page, result);
     auto* xAxis = new QValueAxis;
     auto* yAxis = new QValueAxis;
+    xAxis->setLabelFormat(QStringLiteral("%g"));
+    yAxis->setLabelFormat(QStringLiteral("%g"));
     xAxis->setTitleText(xLabel);
     yAxis->setTitleText(yLabel);
     chart->addAxis(xAxis, Qt::AlignBottom);

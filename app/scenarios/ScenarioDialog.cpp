@@ -166,6 +166,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     auto* copyAction = new QAction(m_table);
@@ -194,8 +195,8 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     split->setChildrenCollapsible(false);
     split->addWidget(m_table);
     split->addWidget(m_chart);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
 
@@ -209,6 +210,8 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     for (QLineEdit* edit : {m_from, m_to, m_step, m_list, m_secondList}) {
         connect(edit, &QLineEdit::textChanged, this, &ScenarioDialog::ScheduleRecompute);
     }
+    connect(m_rangeChoice, &QRadioButton::clicked, m_from, [this] { m_from->setFocus(Qt::ShortcutFocusReason); });
+    connect(m_listChoice, &QRadioButton::clicked, m_list, [this] { m_list->setFocus(Qt::ShortcutFocusReason); });
     connect(m_rangeChoice, &QRadioButton::toggled, this, [this](bool range) {
         for (QLineEdit* edit : {m_from, m_to, m_step}) {
             edit->setEnabled(range);
@@ -277,6 +280,10 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
     m_clusterSize->setEnabled(false);
     m_icc->setEnabled(false);
     connect(m_adjustBox, &QGroupBox::toggled, this, &ScenarioDialog::OnAdjustmentEdited);
+    // Choosing a way (by its mnemonic too) goes on to its first field.
+    connect(m_deffChoice, &QRadioButton::clicked, m_deff, [this] { m_deff->setFocus(Qt::ShortcutFocusReason); });
+    connect(m_clusterChoice, &QRadioButton::clicked, m_clusterSize,
+            [this] { m_clusterSize->setFocus(Qt::ShortcutFocusReason); });
     connect(m_deffChoice, &QRadioButton::toggled, this, [this](bool deff) {
         m_deff->setEnabled(deff);
         m_clusterSize->setEnabled(!deff);
@@ -322,19 +329,7 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
     solve->setColumnStretch(3, 1);
     solveBox->setEnabled(m_solveInput->count() > 0);
     connect(m_solveButton, &QPushButton::clicked, this, &ScenarioDialog::Solve);
-    connect(m_solveResult, &QComboBox::currentIndexChanged, this, [this] {
-        // The target starts at the result's value in the calculation.
-        QString field = m_solveResult->currentData().toString();
-        const bool adjusted = field.startsWith(QStringLiteral("adjusted."));
-        if (adjusted) {
-            field.remove(0, 9);
-        }
-        std::optional<std::int64_t> count = calc::CountOf(m_last.outcome, field.toStdString());
-        if (count && adjusted && m_adjustment) {
-            count = calc::AdjustedCount(*count, *m_adjustment);
-        }
-        m_solveTarget->setText(count ? QString::number(*count) : QString());
-    });
+    connect(m_solveResult, &QComboBox::currentIndexChanged, this, &ScenarioDialog::OnSolveResultChosen);
 
     auto* row = new QHBoxLayout;
     row->addWidget(m_adjustBox, 1);
@@ -345,24 +340,43 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
 void ScenarioDialog::FillSolveResults()
 {
     const QString chosen = m_solveResult->currentData().toString();
-    const QSignalBlocker block(m_solveResult);
-    m_solveResult->clear();
-    for (const ui::GroupResult& result : m_last.group->results) {
-        if (!result.count) {
-            continue;
+    int index = -1;
+    {
+        const QSignalBlocker block(m_solveResult);
+        m_solveResult->clear();
+        for (const ui::GroupResult& result : m_last.group->results) {
+            if (!result.count) {
+                continue;
+            }
+            const QString label = ResultLabel(*m_last.page, result.field);
+            m_solveResult->addItem(label, QString::fromStdString(result.field));
+            if (m_adjustment) {
+                m_solveResult->addItem(tr("%1 ajusté").arg(label),
+                                       QStringLiteral("adjusted.") + QString::fromStdString(result.field));
+            }
         }
-        const QString label = ResultLabel(*m_last.page, result.field);
-        m_solveResult->addItem(label, QString::fromStdString(result.field));
-        if (m_adjustment) {
-            m_solveResult->addItem(tr("%1 ajusté").arg(label), QStringLiteral("adjusted.") +
-                                                                    QString::fromStdString(result.field));
-        }
+        index = m_solveResult->findData(chosen);
+        m_solveResult->setCurrentIndex(index >= 0 ? index : 0);
     }
-    const int index = m_solveResult->findData(chosen);
-    m_solveResult->setCurrentIndex(index >= 0 ? index : 0);
     if (index < 0) {
-        emit m_solveResult->currentIndexChanged(m_solveResult->currentIndex());
+        OnSolveResultChosen(); // another result: its target starts anew
     }
+}
+
+void ScenarioDialog::OnSolveResultChosen()
+{
+    // The target starts at the result's value in the calculation.
+    QString field = m_solveResult->currentData().toString();
+    const QString adjusted = QStringLiteral("adjusted.");
+    const bool isAdjusted = field.startsWith(adjusted);
+    if (isAdjusted) {
+        field.remove(0, adjusted.size());
+    }
+    std::optional<std::int64_t> count = calc::CountOf(m_last.outcome, field.toStdString());
+    if (count && isAdjusted) {
+        count = m_adjustment ? calc::AdjustedCount(*count, *m_adjustment) : std::nullopt;
+    }
+    m_solveTarget->setText(count ? QString::number(*count) : QString());
 }
 
 void ScenarioDialog::OnAdjustmentEdited()

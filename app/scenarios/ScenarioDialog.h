@@ -106,6 +106,7 @@ private:
     QLayout* BuildAdjustmentAndSolve();
     void OnAdjustmentEdited();
     void FillSolveResults();
+    void OnSolveResultChosen();
 
     LastCalculation m_last;
     std::optional<calc::Adjustment> m_adjustment;

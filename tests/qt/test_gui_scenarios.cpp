@@ -395,6 +395,8 @@ private slots:
         Group1Scenario s;
         app::ScenarioDialog& d = *s.dialog;
         d.show();
+        // The target starts at the count the calculation gave.
+        QCOMPARE(d.SolveTarget()->text(), QString::number(*calc::CountOf(s.last.outcome, "sampleSize1")));
         d.SolveInput()->setCurrentIndex(d.SolveInput()->findData(QStringLiteral("precision1")));
         d.SolveResult()->setCurrentIndex(d.SolveResult()->findData(QStringLiteral("sampleSize1")));
         d.SolveTarget()->setText("400");
@@ -433,6 +435,25 @@ private slots:
         const calc::SolveResult adjusted =
             calc::Solve(s.last.calculation, Request("sampleSize1", true, 800), deff2);
         QCOMPARE(d.Solved()->answer.text, adjusted.answer.text);
+    }
+
+    void enterOnTheBarOpensTheScenariosAndEscapeClosesThem()
+    {
+        ShownSheet s;
+        QWidget* form = s.Open(1);
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        QPushButton* scenarios = s.sheet->LastBar()->ScenariosButton();
+        scenarios->setFocus();
+        QString title;
+        guitest::WhenModal([](QWidget* w) { return qobject_cast<app::ScenarioDialog*>(w) != nullptr; },
+                           [&](QWidget* w) {
+                               title = w->windowTitle();
+                               QTest::keyClick(w, Qt::Key_Escape);
+                           });
+        QTest::keyClick(scenarios, Qt::Key_Return);
+        QCOMPARE(title, QStringLiteral("Scénarios : Proportion (pourcentage) · 1. Pour évaluer une proportion dans une "
+                                       "population"));
+        QVERIFY(s.sheet->isVisible());
     }
 };
 
