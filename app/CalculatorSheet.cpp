@@ -20,6 +20,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Translations.h"
+#include "app/scenarios/LastCalculationBar.h"
 #include "ui/core/Language.h"
 #include "ui/qt/Forms.h"
 #include "ui/qt/QtPageView.h"
@@ -44,7 +45,8 @@ QString TabCaption(const ui::CalculatorPage& page)
 
 CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)), m_confirm(new QPushButton(this)), m_cancel(new QPushButton(this)),
-      m_about(new QPushButton(this)), m_language(new QComboBox(this)), m_okCaption(QString::fromLatin1(kOkCaptions[0]))
+      m_about(new QPushButton(this)), m_language(new QComboBox(this)), m_lastBar(new LastCalculationBar(this)),
+      m_okCaption(QString::fromLatin1(kOkCaptions[0]))
 {
     setObjectName(QStringLiteral("calculatorSheet"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/dornavo.png")));
@@ -71,6 +73,8 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         scroll->setFocusPolicy(Qt::NoFocus);
         m_tabs->addTab(scroll, TabCaption(*page));
         m_views.back()->PutHelpLastInTabOrder();
+        connect(m_views.back(), &qt::QtPageView::CommandRan, m_lastBar,
+                [this, page, view = m_views.back()](int id, bool wrote) { m_lastBar->CommandRan(*page, *view, id, wrote); });
     }
 
     // No button is the default: Enter in a field must not close the sheet.
@@ -96,23 +100,27 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
+    layout->addWidget(m_lastBar);
     layout->addLayout(buttons);
 
     // Tab from a page's last control reaches the sheet's buttons in their
     // order on screen, then the tab bar, then the page again.
     QWidget* last = previousInFocusChain();
     while (last == m_about || last == m_language || last == m_confirm || last == m_cancel ||
-           last->focusPolicy() == Qt::NoFocus) {
+           m_lastBar->isAncestorOf(last) || last->focusPolicy() == Qt::NoFocus) {
         last = last->previousInFocusChain();
     }
-    setTabOrder(last, m_about);
+    setTabOrder(last, m_lastBar->ScenariosButton());
+    setTabOrder(m_lastBar->ScenariosButton(), m_lastBar->CopyButton());
+    setTabOrder(m_lastBar->CopyButton(), m_about);
     setTabOrder(m_about, m_language);
     setTabOrder(m_language, m_confirm);
     setTabOrder(m_confirm, m_cancel);
 
     // Open large enough for the largest page, within the screen's available
     // area, frame included; the pages scroll when the sheet is smaller.
-    const QSize chrome(48, m_tabs->tabBar()->sizeHint().height() + m_confirm->sizeHint().height() + 64);
+    const QSize chrome(48, m_tabs->tabBar()->sizeHint().height() + m_confirm->sizeHint().height() +
+                                   m_lastBar->sizeHint().height() + 64);
     QSize size = largestForm + chrome;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Placed on showing, centred by the dialog, clamped to the screen.
@@ -210,8 +218,12 @@ void CalculatorSheet::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        // Enter runs the focused field's group and never closes the sheet.
-        if (m_sheet.ActiveIndex() >= 0) {
+        // Enter runs the focused field's group (or presses the focused
+        // button of the last-calculation bar) and never closes the sheet.
+        auto* barButton = qobject_cast<QPushButton*>(focusWidget());
+        if (barButton != nullptr && m_lastBar->isAncestorOf(barButton)) {
+            barButton->click();
+        } else if (m_sheet.ActiveIndex() >= 0) {
             if (QAbstractButton* button = View(m_sheet.ActiveIndex())->EnterButton(focusWidget())) {
                 button->click();
             }

@@ -15,6 +15,8 @@ class QtPageView;
 
 namespace dornavo::app {
 
+class LastCalculationBar;
+
 // The calculator sheet: one modal dialog with a tab per page, the confirm
 // button (captioned by the pages, "Exit") and the cancel button. Selecting
 // another tab or confirming reads the visible page first, and a failed read
@@ -30,6 +32,7 @@ public:
     QPushButton* AboutButton() const { return m_about; }
     // The language selector: "Français", "Español", "English".
     QComboBox* LanguageSelector() const { return m_language; }
+    LastCalculationBar* LastBar() const { return m_lastBar; }
     qt::QtPageView* View(int index) const { return m_views.at(static_cast<std::size_t>(index)); }
 
     void accept() override;
@@ -62,6 +65,7 @@ private:
     QPushButton* m_cancel;
     QPushButton* m_about;
     QComboBox* m_language;
+    LastCalculationBar* m_lastBar;
     QString m_okCaption; // as the pages give it, untranslated
 };
 

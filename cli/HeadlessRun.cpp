@@ -9,6 +9,7 @@
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
 #include "calc/Scenario.h"
+#include "calc/ScenarioCsv.h"
 #include "calc/Solve.h"
 #include "cli/JsonText.h"
 #include "translations/Translate.h"
@@ -217,36 +218,6 @@ void PrintFields(std::ostream& out, bool json, const pages::PageEntry& page, con
     }
 }
 
-// A CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
-// break, its quotes doubled.
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-void PrintCsvRecord(std::ostream& out, const std::vector<std::string>& fields)
-{
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        out << (i == 0 ? "" : ",") << CsvField(fields[i]);
-    }
-    out << "\r\n";
-}
-
-const char* StatusName(const calc::Outcome& outcome)
-{
-    return outcome.Computed() ? "computed" : "stopped";
-}
-
 void PrintScenario(std::ostream& out, bool json, const std::vector<calc::Variation>& variations,
                    const std::vector<calc::ScenarioPoint>& points, const ui::PageGroup& group,
                    const std::optional<calc::Adjustment>& adjustment)
@@ -262,7 +233,7 @@ void PrintScenario(std::ostream& out, bool json, const std::vector<calc::Variati
             }
             out << (p == 0 ? "\n" : ",\n") << "{\"vary\": " << FieldsJson(values)
                 << ", \"ok\": " << (outcome.Computed() ? "true" : "false") << ", \"status\": \""
-                << StatusName(outcome) << "\", \"message\": " << JsonString(outcome.message)
+                << calc::StatusName(outcome) << "\", \"message\": " << JsonString(outcome.message)
                 << ", \"warnings\": " << WarningsJson(outcome.warnings) << ", \"inputs\": " << FieldsJson(outcome.inputs)
                 << ", \"results\": " << FieldsJson(outcome.results) << ", \"fields\": " << FieldsJson(outcome.fields);
             if (adjustment) {
@@ -273,37 +244,7 @@ void PrintScenario(std::ostream& out, bool json, const std::vector<calc::Variati
         out << "\n]\n";
         return;
     }
-    std::vector<std::string> header;
-    for (const calc::Variation& variation : variations) {
-        header.push_back(variation.name);
-    }
-    for (const ui::GroupResult& result : group.results) {
-        header.push_back(result.field);
-    }
-    if (adjustment) {
-        for (const ui::GroupResult& result : group.results) {
-            if (result.count) {
-                header.push_back("adjusted." + result.field);
-            }
-        }
-    }
-    header.push_back("status");
-    header.push_back("message");
-    PrintCsvRecord(out, header);
-    for (const calc::ScenarioPoint& point : points) {
-        std::vector<std::string> record = point.values;
-        for (const calc::FieldText& result : point.outcome.results) {
-            record.push_back(result.text);
-        }
-        if (adjustment) {
-            for (const calc::AdjustedResult& adjusted : calc::AdjustResults(point.outcome, group, *adjustment)) {
-                record.push_back(CountText(adjusted.count));
-            }
-        }
-        record.push_back(StatusName(point.outcome));
-        record.push_back(point.outcome.message);
-        PrintCsvRecord(out, record);
-    }
+    calc::WriteScenarioCsv(out, variations, points, group, adjustment);
 }
 
 const char* SolveStatusName(calc::SolveStatus status)

@@ -9,6 +9,8 @@ packages=(
   qt6-webengine-dev
   # the translations: lupdate and lrelease, and Qt's own texts translated
   qt6-l10n-tools qt6-translations-l10n
+  # the scenario chart, and its SVG export
+  qt6-charts-dev qt6-svg-dev
   libgtest-dev libboost-math-dev
   locales
   # the installed tree and the Debian package: icons, manual pages, their checks

@@ -116,7 +116,11 @@ void QtPageView::Prepare()
     for (const ui::PageCommand& command : m_page.Commands()) {
         if (auto* button = qobject_cast<QAbstractButton*>(Control(command.controlId))) {
             const int id = command.controlId;
-            connect(button, &QAbstractButton::clicked, this, [this, id] { m_page.RunCommand(id); });
+            connect(button, &QAbstractButton::clicked, this, [this, id] {
+                const int writesBefore = m_writeCount;
+                m_page.RunCommand(id);
+                emit CommandRan(id, m_writeCount > writesBefore);
+            });
         }
     }
 }
@@ -228,6 +232,12 @@ void QtPageView::SetComboSelection(int id, int index)
     if (auto* combo = qobject_cast<QComboBox*>(Control(id))) {
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
     }
+}
+
+void QtPageView::WriteAllFields()
+{
+    ++m_writeCount;
+    BoundPageView::WriteAllFields();
 }
 
 void QtPageView::ShowWarning(const std::string& text)

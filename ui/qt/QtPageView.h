@@ -31,6 +31,7 @@ public:
     void SetComboSelection(int id, int index) override;
     void ShowWarning(const std::string& text) override;
     void SetSheetOkCaption(const std::string& text) override;
+    void WriteAllFields() override;
 
     // The widget of a control id; nullptr when the form has none.
     QWidget* Control(int id) const;
@@ -52,6 +53,12 @@ public:
     // order cannot move it there.)
     void PutHelpLastInTabOrder();
 
+signals:
+    // After the handler of a click on a control ran; wroteFields when it
+    // wrote the members to the screen (a check that stops a calculation
+    // writes nothing).
+    void CommandRan(int controlId, bool wroteFields);
+
 protected:
     std::string ControlText(int id) const override;
     void SetControlText(int id, const std::string& text) override;
@@ -69,6 +76,7 @@ private:
     std::function<void(const QString&)> m_setOkCaption;
     std::map<int, QWidget*> m_controls;
     int m_lastFailed = 0;
+    int m_writeCount = 0;
 };
 
 } // namespace dornavo::qt

@@ -1,0 +1,92 @@
+#include "app/scenarios/LastCalculationBar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/scenarios/ScenarioDialog.h"
+
+namespace dornavo::app {
+
+LastCalculationBar::LastCalculationBar(QWidget* parent)
+    : QFrame(parent), m_summary(new QLabel(this)), m_scenarios(new QPushButton(tr("Scé&narios…"), this)),
+      m_copy(new QPushButton(tr("Co&pier"), this))
+{
+    setObjectName(QStringLiteral("lastCalculationBar"));
+    setFrameShape(QFrame::StyledPanel);
+    m_summary->setObjectName(QStringLiteral("lastCalculationSummary"));
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summary->setMinimumWidth(1); // a long summary is cut, never widens the sheet
+    m_scenarios->setObjectName(QStringLiteral("scenariosButton"));
+    m_copy->setObjectName(QStringLiteral("copyLastButton"));
+    for (QPushButton* button : {m_scenarios, m_copy}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(m_summary, 1);
+    layout->addWidget(m_scenarios);
+    layout->addWidget(m_copy);
+
+    connect(m_scenarios, &QPushButton::clicked, this, &LastCalculationBar::OpenScenarios);
+    connect(m_copy, &QPushButton::clicked, this, [this] {
+        if (m_last) {
+            QApplication::clipboard()->setText(ClipboardText(*m_last, m_adjustment));
+        }
+    });
+    Refresh();
+}
+
+void LastCalculationBar::CommandRan(const ui::CalculatorPage& page, ui::PageView& view, int controlId,
+                                    bool wroteFields)
+{
+    if (!wroteFields) {
+        return; // stopped by a check: the bar stays as it was
+    }
+    for (const ui::PageGroup& group : page.Groups()) {
+        if (group.buttonId != controlId) {
+            continue;
+        }
+        if (std::optional<LastCalculation> last = Recalculate(page, view, group)) {
+            m_last = std::move(last);
+            Refresh();
+            emit Changed();
+        }
+        return;
+    }
+}
+
+void LastCalculationBar::SetAdjustment(const std::optional<calc::Adjustment>& adjustment)
+{
+    m_adjustment = adjustment;
+    Refresh();
+}
+
+void LastCalculationBar::Refresh()
+{
+    m_scenarios->setEnabled(m_last.has_value());
+    m_copy->setEnabled(m_last.has_value());
+    if (!m_last) {
+        m_summary->setText(tr("Dernier calcul : aucun pour l'instant."));
+        return;
+    }
+    const QString text = SummaryText(*m_last, m_adjustment);
+    m_summary->setText(text);
+    m_summary->setToolTip(text);
+}
+
+void LastCalculationBar::OpenScenarios()
+{
+    if (!m_last) {
+        return;
+    }
+    ScenarioDialog dialog(*m_last, m_adjustment, window());
+    dialog.exec();
+    // The adjustment chosen there is shown beside the page's counts.
+    SetAdjustment(dialog.Adjustment());
+}
+
+} // namespace dornavo::app

@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+
+#include <QFrame>
+
+#include "app/scenarios/LastCalculation.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dornavo::app {
+
+// The slim bar below the sheet's tabs: the last group that computed, its
+// page, title and results, with the buttons that open its scenarios and copy
+// it. A calculation stopped by a check leaves it as it was.
+class LastCalculationBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit LastCalculationBar(QWidget* parent = nullptr);
+
+    // After a click on a control of a page of the sheet: when it is a
+    // group's "Calculer" and the page wrote its results, the group is
+    // calculated again by the calculation layer and, computed, shown.
+    void CommandRan(const ui::CalculatorPage& page, ui::PageView& view, int controlId, bool wroteFields);
+
+    const std::optional<LastCalculation>& Last() const { return m_last; }
+    const std::optional<calc::Adjustment>& Adjustment() const { return m_adjustment; }
+    void SetAdjustment(const std::optional<calc::Adjustment>& adjustment);
+
+    QLabel* Summary() const { return m_summary; }
+    QPushButton* ScenariosButton() const { return m_scenarios; }
+    QPushButton* CopyButton() const { return m_copy; }
+
+    // Opens the scenario dialog of the last calculation.
+    void OpenScenarios();
+
+signals:
+    void Changed();
+
+private:
+    void Refresh();
+
+    std::optional<LastCalculation> m_last;
+    std::optional<calc::Adjustment> m_adjustment;
+    QLabel* m_summary;
+    QPushButton* m_scenarios;
+    QPushButton* m_copy;
+};
+
+} // namespace dornavo::app

@@ -1,0 +1,682 @@
+#include "app/scenarios/ScenarioDialog.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/scenarios/ScenarioChart.h"
+#include "app/scenarios/ScenarioTableModel.h"
+#include "calc/NumberText.h"
+#include "calc/ScenarioCsv.h"
+
+namespace dornavo::app {
+
+namespace {
+
+// Four significant digits: values that read well in a prefilled field.
+double Rounded(double x)
+{
+    return QString::number(x, 'g', 4).toDouble();
+}
+
+std::string Text(double x)
+{
+    return calc::NumberText(x);
+}
+
+// Values around the current one within the accepted range: half and one and a
+// half times it, or halfway to a bound the range stops at.
+struct Around {
+    double low;
+    double high;
+};
+
+std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string& current)
+{
+    if (input.kind == ui::InputKind::Setting) {
+        return std::nullopt;
+    }
+    const std::optional<double> value = calc::ParseFiniteNumber(current);
+    if (!value || *value == 0 || !input.range.Contains(*value)) {
+        return std::nullopt;
+    }
+    const double v = *value;
+    double low = Rounded(std::min(v / 2, v * 1.5));
+    double high = Rounded(std::max(v / 2, v * 1.5));
+    if (!input.range.Contains(low)) {
+        low = std::isfinite(input.range.low) ? Rounded(v - (v - input.range.low) / 2) : v;
+    }
+    if (!input.range.Contains(high)) {
+        high = std::isfinite(input.range.high) ? Rounded(v + (input.range.high - v) / 2) : v;
+    }
+    if (!input.range.Contains(low) || !input.range.Contains(high) || !(low < high)) {
+        return std::nullopt;
+    }
+    return Around{low, high};
+}
+
+QString RemoveBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<calc::Adjustment>& adjustment,
+                               QWidget* parent)
+    : QDialog(parent), m_last(last), m_adjustment(adjustment),
+      m_session(std::make_unique<calc::PageSession>(calc::FindPage(last.calculation.page))),
+      m_varied(new QComboBox(this)), m_rangeChoice(new QRadioButton(tr("&Plage :"), this)),
+      m_listChoice(new QRadioButton(tr("&Liste :"), this)), m_from(new QLineEdit(this)), m_to(new QLineEdit(this)),
+      m_step(new QLineEdit(this)), m_list(new QLineEdit(this)), m_second(new QComboBox(this)),
+      m_secondList(new QLineEdit(this)), m_chartResult(new QComboBox(this)), m_status(new QLabel(this)),
+      m_table(new QTableView(this)), m_model(new ScenarioTableModel(this)), m_sorted(new QSortFilterProxyModel(this)),
+      m_chart(new ScenarioChart(this)), m_copy(new QPushButton(tr("Copier le &tableau"), this)),
+      m_export(new QPushButton(tr("E&xporter CSV…"), this)),
+      m_saveChart(new QPushButton(tr("Enregistrer le &graphique…"), this)),
+      m_close(new QPushButton(tr("&Fermer"), this))
+{
+    setObjectName(QStringLiteral("scenarioDialog"));
+    setWindowTitle(tr("Scénarios : %1 · %2")
+                       .arg(QString::fromStdString(last.page->Caption()), QString::fromStdString(last.group->title)));
+    setSizeGripEnabled(true);
+
+    m_second->addItem(tr("(aucune)"), QString());
+    for (const ui::GroupInput& input : last.group->inputs) {
+        const QString name = QString::fromStdString(input.field);
+        m_varied->addItem(FieldLabel(*last.page, input.field), name);
+        m_second->addItem(FieldLabel(*last.page, input.field), name);
+    }
+    for (const ui::GroupResult& result : last.group->results) {
+        m_chartResult->addItem(ResultLabel(*last.page, result.field), QString::fromStdString(result.field));
+    }
+    m_from->setObjectName(QStringLiteral("fromEdit"));
+    m_to->setObjectName(QStringLiteral("toEdit"));
+    m_step->setObjectName(QStringLiteral("stepEdit"));
+    m_list->setObjectName(QStringLiteral("listEdit"));
+    m_secondList->setObjectName(QStringLiteral("secondListEdit"));
+    m_list->setPlaceholderText(tr("valeurs séparées par des virgules"));
+    m_secondList->setPlaceholderText(tr("valeurs séparées par des virgules"));
+    m_status->setObjectName(QStringLiteral("scenarioStatus"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* variedLabel = new QLabel(tr("&Entrée à faire varier :"), this);
+    variedLabel->setBuddy(m_varied);
+    auto* fromLabel = new QLabel(tr("de"), this);
+    auto* toLabel = new QLabel(tr("à"), this);
+    auto* stepLabel = new QLabel(tr("par pas de"), this);
+    auto* secondLabel = new QLabel(tr("&Seconde entrée (une courbe par valeur) :"), this);
+    secondLabel->setBuddy(m_second);
+    auto* secondListLabel = new QLabel(tr("&Valeurs :"), this);
+    secondListLabel->setBuddy(m_secondList);
+    auto* chartResultLabel = new QLabel(tr("&Résultat du graphique :"), this);
+    chartResultLabel->setBuddy(m_chartResult);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(variedLabel, 0, 0);
+    grid->addWidget(m_varied, 0, 1, 1, 6);
+    grid->addWidget(m_rangeChoice, 1, 0);
+    grid->addWidget(fromLabel, 1, 1);
+    grid->addWidget(m_from, 1, 2);
+    grid->addWidget(toLabel, 1, 3);
+    grid->addWidget(m_to, 1, 4);
+    grid->addWidget(stepLabel, 1, 5);
+    grid->addWidget(m_step, 1, 6);
+    grid->addWidget(m_listChoice, 2, 0);
+    grid->addWidget(m_list, 2, 1, 1, 6);
+    grid->addWidget(secondLabel, 3, 0);
+    grid->addWidget(m_second, 3, 1, 1, 2);
+    grid->addWidget(secondListLabel, 3, 3);
+    grid->addWidget(m_secondList, 3, 4, 1, 3);
+    grid->addWidget(chartResultLabel, 4, 0);
+    grid->addWidget(m_chartResult, 4, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(6, 1);
+
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(ScenarioTableModel::kSortRole);
+    m_table->setObjectName(QStringLiteral("scenarioTable"));
+    m_table->setModel(m_sorted);
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    auto* copyAction = new QAction(m_table);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetShortcut);
+    m_table->addAction(copyAction);
+    connect(copyAction, &QAction::triggered, this, &ScenarioDialog::CopyTable);
+
+    for (QPushButton* button : {m_copy, m_export, m_saveChart, m_close}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    m_export->setObjectName(QStringLiteral("exportCsvButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_export);
+    buttons->addWidget(m_saveChart);
+    buttons->addStretch(1);
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(BuildAdjustmentAndSolve());
+    layout->addWidget(m_status);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setChildrenCollapsible(false);
+    split->addWidget(m_table);
+    split->addWidget(m_chart);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+    layout->addLayout(buttons);
+
+    connect(m_copy, &QPushButton::clicked, this, &ScenarioDialog::CopyTable);
+    connect(m_export, &QPushButton::clicked, this, &ScenarioDialog::ChooseAndExportCsv);
+    connect(m_saveChart, &QPushButton::clicked, this, &ScenarioDialog::ChooseAndSaveChart);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_chartResult, &QComboBox::currentIndexChanged, this, &ScenarioDialog::RedrawChart);
+    connect(m_varied, &QComboBox::currentIndexChanged, this, &ScenarioDialog::OnVariedChanged);
+    connect(m_second, &QComboBox::currentIndexChanged, this, &ScenarioDialog::OnSecondChanged);
+    for (QLineEdit* edit : {m_from, m_to, m_step, m_list, m_secondList}) {
+        connect(edit, &QLineEdit::textChanged, this, &ScenarioDialog::ScheduleRecompute);
+    }
+    connect(m_rangeChoice, &QRadioButton::clicked, m_from, [this] { m_from->setFocus(Qt::ShortcutFocusReason); });
+    connect(m_listChoice, &QRadioButton::clicked, m_list, [this] { m_list->setFocus(Qt::ShortcutFocusReason); });
+    connect(m_rangeChoice, &QRadioButton::toggled, this, [this](bool range) {
+        for (QLineEdit* edit : {m_from, m_to, m_step}) {
+            edit->setEnabled(range);
+        }
+        m_list->setEnabled(!range);
+        ScheduleRecompute();
+    });
+
+    // The first continuous input of the group is varied first.
+    int first = 0;
+    for (std::size_t i = 0; i < last.group->inputs.size(); ++i) {
+        if (last.group->inputs[i].kind != ui::InputKind::Setting) {
+            first = static_cast<int>(i);
+            break;
+        }
+    }
+    m_varied->setCurrentIndex(first);
+    OnAdjustmentEdited();
+    OnVariedChanged();
+    OnSecondChanged();
+    Recompute();
+
+    QSize size(1180, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
+    }
+    resize(size);
+    m_varied->setFocus();
+}
+
+ScenarioDialog::~ScenarioDialog() = default;
+
+QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
+{
+    m_adjustBox = new QGroupBox(tr("&Ajustement de l'enquête"), this);
+    m_adjustBox->setObjectName(QStringLiteral("adjustmentBox"));
+    m_adjustBox->setCheckable(true);
+    m_deffChoice = new QRadioButton(tr("Effet de pla&n :"), m_adjustBox);
+    m_clusterChoice = new QRadioButton(tr("Ta&ille des grappes :"), m_adjustBox);
+    m_deff = new QLineEdit(m_adjustBox);
+    m_clusterSize = new QLineEdit(m_adjustBox);
+    m_icc = new QLineEdit(m_adjustBox);
+    m_nonresponse = new QLineEdit(m_adjustBox);
+    m_adjustText = new QLabel(m_adjustBox);
+    m_adjustText->setWordWrap(true);
+    auto* iccLabel = new QLabel(tr("corrélation intra-grappe :"), m_adjustBox);
+    iccLabel->setBuddy(m_icc);
+    auto* nonresponseLabel = new QLabel(tr("Non-réponse atten&due :"), m_adjustBox);
+    nonresponseLabel->setBuddy(m_nonresponse);
+    auto* adjust = new QGridLayout(m_adjustBox);
+    adjust->addWidget(m_deffChoice, 0, 0);
+    adjust->addWidget(m_deff, 0, 1);
+    adjust->addWidget(nonresponseLabel, 0, 2);
+    adjust->addWidget(m_nonresponse, 0, 3);
+    adjust->addWidget(m_clusterChoice, 1, 0);
+    adjust->addWidget(m_clusterSize, 1, 1);
+    adjust->addWidget(iccLabel, 1, 2);
+    adjust->addWidget(m_icc, 1, 3);
+    adjust->addWidget(m_adjustText, 2, 0, 1, 4);
+
+    const calc::Adjustment given = m_adjustment.value_or(calc::Adjustment{});
+    m_adjustBox->setChecked(m_adjustment.has_value());
+    m_deffChoice->setChecked(true);
+    m_deff->setText(QString::fromStdString(Text(given.designEffect)));
+    m_nonresponse->setText(QString::fromStdString(Text(given.nonresponse)));
+    m_clusterSize->setEnabled(false);
+    m_icc->setEnabled(false);
+    connect(m_adjustBox, &QGroupBox::toggled, this, &ScenarioDialog::OnAdjustmentEdited);
+    // Choosing a way (by its mnemonic too) goes on to its first field.
+    connect(m_deffChoice, &QRadioButton::clicked, m_deff, [this] { m_deff->setFocus(Qt::ShortcutFocusReason); });
+    connect(m_clusterChoice, &QRadioButton::clicked, m_clusterSize,
+            [this] { m_clusterSize->setFocus(Qt::ShortcutFocusReason); });
+    connect(m_deffChoice, &QRadioButton::toggled, this, [this](bool deff) {
+        m_deff->setEnabled(deff);
+        m_clusterSize->setEnabled(!deff);
+        m_icc->setEnabled(!deff);
+        OnAdjustmentEdited();
+    });
+    for (QLineEdit* edit : {m_deff, m_clusterSize, m_icc, m_nonresponse}) {
+        connect(edit, &QLineEdit::textChanged, this, &ScenarioDialog::OnAdjustmentEdited);
+    }
+
+    auto* solveBox = new QGroupBox(tr("Résoudre"), this);
+    solveBox->setObjectName(QStringLiteral("solveBox"));
+    m_solveInput = new QComboBox(solveBox);
+    m_solveResult = new QComboBox(solveBox);
+    m_solveTarget = new QLineEdit(solveBox);
+    m_solveButton = new QPushButton(tr("Réso&udre"), solveBox);
+    m_solveButton->setAutoDefault(false);
+    m_solveAnswer = new QLabel(solveBox);
+    m_solveAnswer->setObjectName(QStringLiteral("solveAnswer"));
+    m_solveAnswer->setWordWrap(true);
+    m_solveAnswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (const ui::GroupInput& input : m_last.group->inputs) {
+        if (input.kind != ui::InputKind::Setting) {
+            m_solveInput->addItem(FieldLabel(*m_last.page, input.field), QString::fromStdString(input.field));
+        }
+    }
+    auto* inputLabel = new QLabel(tr("Entrée à &chercher :"), solveBox);
+    inputLabel->setBuddy(m_solveInput);
+    auto* resultLabel = new QLabel(tr("pour que"), solveBox);
+    resultLabel->setBuddy(m_solveResult);
+    auto* targetLabel = new QLabel(tr("vaille (ci&ble) :"), solveBox);
+    targetLabel->setBuddy(m_solveTarget);
+    auto* solve = new QGridLayout(solveBox);
+    solve->addWidget(inputLabel, 0, 0);
+    solve->addWidget(m_solveInput, 0, 1, 1, 3);
+    solve->addWidget(resultLabel, 1, 0);
+    solve->addWidget(m_solveResult, 1, 1);
+    solve->addWidget(targetLabel, 1, 2);
+    solve->addWidget(m_solveTarget, 1, 3);
+    solve->addWidget(m_solveButton, 1, 4);
+    solve->addWidget(m_solveAnswer, 2, 0, 1, 5);
+    solve->setColumnStretch(1, 1);
+    solve->setColumnStretch(3, 1);
+    solveBox->setEnabled(m_solveInput->count() > 0);
+    connect(m_solveButton, &QPushButton::clicked, this, &ScenarioDialog::Solve);
+    connect(m_solveResult, &QComboBox::currentIndexChanged, this, &ScenarioDialog::OnSolveResultChosen);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_adjustBox, 1);
+    row->addWidget(solveBox, 1);
+    return row;
+}
+
+void ScenarioDialog::FillSolveResults()
+{
+    const QString chosen = m_solveResult->currentData().toString();
+    int index = -1;
+    {
+        const QSignalBlocker block(m_solveResult);
+        m_solveResult->clear();
+        for (const ui::GroupResult& result : m_last.group->results) {
+            if (!result.count) {
+                continue;
+            }
+            const QString label = ResultLabel(*m_last.page, result.field);
+            m_solveResult->addItem(label, QString::fromStdString(result.field));
+            if (m_adjustment) {
+                m_solveResult->addItem(tr("%1 ajusté").arg(label),
+                                       QStringLiteral("adjusted.") + QString::fromStdString(result.field));
+            }
+        }
+        index = m_solveResult->findData(chosen);
+        m_solveResult->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    if (index < 0) {
+        OnSolveResultChosen(); // another result: its target starts anew
+    }
+}
+
+void ScenarioDialog::OnSolveResultChosen()
+{
+    // The target starts at the result's value in the calculation.
+    QString field = m_solveResult->currentData().toString();
+    const QString adjusted = QStringLiteral("adjusted.");
+    const bool isAdjusted = field.startsWith(adjusted);
+    if (isAdjusted) {
+        field.remove(0, adjusted.size());
+    }
+    std::optional<std::int64_t> count = calc::CountOf(m_last.outcome, field.toStdString());
+    if (count && isAdjusted) {
+        count = m_adjustment ? calc::AdjustedCount(*count, *m_adjustment) : std::nullopt;
+    }
+    m_solveTarget->setText(count ? QString::number(*count) : QString());
+}
+
+void ScenarioDialog::OnAdjustmentEdited()
+{
+    m_adjustment.reset();
+    m_adjustmentError.clear();
+    if (m_adjustBox->isChecked()) {
+        const auto number = [](const QLineEdit* edit) {
+            return calc::ParseFiniteNumber(RemoveBlanks(edit->text()).toStdString());
+        };
+        const auto layer = [](const std::string& reason) { return QString::fromStdString(reason); };
+        calc::Adjustment adjustment;
+        QString refused;
+        if (m_deffChoice->isChecked()) {
+            const auto deff = number(m_deff);
+            refused = deff ? layer(calc::RefuseDesignEffect(*deff)) : tr("l'effet de plan n'est pas un nombre");
+            adjustment.designEffect = deff.value_or(1);
+        } else {
+            const auto size = number(m_clusterSize);
+            const auto icc = number(m_icc);
+            refused = size ? layer(calc::RefuseClusterSize(*size)) : tr("la taille des grappes n'est pas un nombre");
+            if (refused.isEmpty()) {
+                refused = icc ? layer(calc::RefuseIntraClusterCorrelation(*icc))
+                              : tr("la corrélation intra-grappe n'est pas un nombre");
+            }
+            if (refused.isEmpty()) {
+                adjustment.designEffect = calc::ClusterDesignEffect(*size, *icc);
+            }
+        }
+        if (refused.isEmpty()) {
+            const auto rate = number(m_nonresponse);
+            refused = rate ? layer(calc::RefuseNonresponse(*rate)) : tr("la non-réponse n'est pas un nombre");
+            adjustment.nonresponse = rate.value_or(0);
+        }
+        if (refused.isEmpty()) {
+            m_adjustment = adjustment;
+        } else {
+            m_adjustmentError = refused;
+        }
+    }
+    if (!m_adjustBox->isChecked()) {
+        m_adjustText->setText(tr("Aucun ajustement : les effectifs de la page."));
+    } else if (m_adjustment) {
+        m_adjustText->setText(tr("Effet de plan %1, facteur %2 : effectif ajusté = ⌈n × %2⌉.")
+                                  .arg(QString::fromStdString(Text(m_adjustment->designEffect)),
+                                       QString::fromStdString(Text(m_adjustment->Factor()))));
+    } else {
+        m_adjustText->setText(tr("Ajustement refusé : %1").arg(m_adjustmentError));
+    }
+    FillSolveResults();
+    ScheduleRecompute();
+}
+
+void ScenarioDialog::Solve()
+{
+    m_solved.reset();
+    calc::SolveRequest request;
+    request.input = m_solveInput->currentData().toString().toStdString();
+    std::string result = m_solveResult->currentData().toString().toStdString();
+    const std::string adjusted = "adjusted.";
+    if (result.rfind(adjusted, 0) == 0) {
+        request.adjusted = true;
+        result = result.substr(adjusted.size());
+    }
+    request.result = result;
+    const std::optional<double> target = calc::ParseFiniteNumber(RemoveBlanks(m_solveTarget->text()).toStdString());
+    if (!target) {
+        m_solveAnswer->setText(tr("La cible doit être un nombre."));
+        return;
+    }
+    request.target = *target;
+    try {
+        m_solved = calc::Solve(m_last.calculation, request, m_adjustment);
+    } catch (const calc::CalcError& error) {
+        m_solveAnswer->setText(tr("Résolution refusée : %1").arg(QString::fromStdString(error.what())));
+        return;
+    }
+    const calc::SolveResult& solved = *m_solved;
+    const QString input = FieldLabel(*m_last.page, request.input);
+    QString resultLabel = ResultLabel(*m_last.page, request.result);
+    if (request.adjusted) {
+        resultLabel = tr("%1 ajusté").arg(resultLabel);
+    }
+    const auto count = [](const calc::SolvePoint& point) {
+        return point.result ? QString::fromStdString(Text(*point.result)) : tr("(arrêté)");
+    };
+    if (solved.status == calc::SolveStatus::Solved) {
+        m_solveAnswer->setText(tr("%1 = %2 donne %3 = %4 (cible %5).")
+                                   .arg(input, QString::fromStdString(solved.answer.text), resultLabel,
+                                        count(solved.answer), QString::fromStdString(Text(solved.target))));
+    } else {
+        m_solveAnswer->setText(tr("Pas de solution : %1 (%2 = %3 donne %4 = %5 ; %2 = %6 donne %4 = %7).")
+                                   .arg(QString::fromStdString(solved.message), input,
+                                        QString::fromStdString(solved.low.text), resultLabel, count(solved.low),
+                                        QString::fromStdString(solved.high.text), count(solved.high)));
+    }
+}
+
+void ScenarioDialog::SetVaried(const std::string& field)
+{
+    const int index = m_varied->findData(QString::fromStdString(field));
+    if (index >= 0) {
+        m_varied->setCurrentIndex(index);
+    }
+}
+
+void ScenarioDialog::SetSecond(const std::string& field)
+{
+    const int index = m_second->findData(QString::fromStdString(field));
+    m_second->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void ScenarioDialog::OnVariedChanged()
+{
+    const std::string field = m_varied->currentData().toString().toStdString();
+    const ui::GroupInput* input = m_last.group->FindInput(field);
+    const std::string* current = m_last.outcome.Field(field);
+    const std::string text = current != nullptr ? *current : std::string();
+    const std::optional<Around> around = input != nullptr ? AroundValue(*input, text) : std::nullopt;
+    {
+        const QSignalBlocker blockFrom(m_from), blockTo(m_to), blockStep(m_step), blockList(m_list);
+        if (around) {
+            m_from->setText(QString::fromStdString(Text(around->low)));
+            m_to->setText(QString::fromStdString(Text(around->high)));
+            m_step->setText(QString::fromStdString(Text(Rounded((around->high - around->low) / 10))));
+        } else {
+            m_from->clear();
+            m_to->clear();
+            m_step->clear();
+        }
+        m_list->setText(QString::fromStdString(text));
+    }
+    if (around) {
+        m_rangeChoice->setChecked(true);
+    } else {
+        m_listChoice->setChecked(true);
+    }
+    m_rangeChoice->setEnabled(around.has_value() || !m_from->text().isEmpty());
+    for (QLineEdit* edit : {m_from, m_to, m_step}) {
+        edit->setEnabled(m_rangeChoice->isChecked());
+    }
+    m_list->setEnabled(m_listChoice->isChecked());
+    ScheduleRecompute();
+}
+
+void ScenarioDialog::OnSecondChanged()
+{
+    const std::string field = m_second->currentData().toString().toStdString();
+    const ui::GroupInput* input = m_last.group->FindInput(field);
+    const QSignalBlocker block(m_secondList);
+    if (input == nullptr) {
+        m_secondList->clear();
+        m_secondList->setEnabled(false);
+    } else {
+        const std::string* current = m_last.outcome.Field(field);
+        const std::string text = current != nullptr ? *current : std::string();
+        if (const std::optional<Around> around = AroundValue(*input, text)) {
+            m_secondList->setText(QString::fromStdString(Text(around->low) + "," + text + "," + Text(around->high)));
+        } else {
+            m_secondList->setText(QString::fromStdString(text));
+        }
+        m_secondList->setEnabled(true);
+    }
+    ScheduleRecompute();
+}
+
+void ScenarioDialog::ScheduleRecompute()
+{
+    // Edits made in one go (a prefilled range) compute once.
+    if (!m_recomputeScheduled) {
+        m_recomputeScheduled = true;
+        QTimer::singleShot(0, this, &ScenarioDialog::Recompute);
+    }
+}
+
+void ScenarioDialog::Recompute()
+{
+    m_recomputeScheduled = false;
+    m_variations.clear();
+    m_points.clear();
+    const std::string field = m_varied->currentData().toString().toStdString();
+    const std::string second = m_second->currentData().toString().toStdString();
+    try {
+        const QString spec = m_rangeChoice->isChecked()
+                                 ? RemoveBlanks(m_from->text() + QLatin1Char(':') + m_to->text() + QLatin1Char(':') +
+                                                m_step->text())
+                                 : RemoveBlanks(m_list->text());
+        std::vector<calc::Variation> variations;
+        variations.push_back(calc::ParseVariation(field + "=" + spec.toStdString(), *m_session, *m_last.group));
+        if (!second.empty()) {
+            variations.push_back(calc::ParseVariation(second + "=" + RemoveBlanks(m_secondList->text()).toStdString(),
+                                                      *m_session, *m_last.group));
+        }
+        m_points = calc::RunScenario(m_last.calculation, variations);
+        m_variations = std::move(variations);
+    } catch (const calc::CalcError& error) {
+        m_model->Clear();
+        m_chart->Clear();
+        m_status->setText(tr("Scénario refusé : %1").arg(QString::fromStdString(error.what())));
+        m_status->setStyleSheet(QStringLiteral("color: #b00020;"));
+        return;
+    }
+    m_model->SetScenario(*m_last.page, *m_last.group, m_variations, m_points, m_adjustment);
+    m_table->resizeColumnsToContents();
+    RedrawChart();
+    int stopped = 0;
+    for (const calc::ScenarioPoint& point : m_points) {
+        stopped += point.outcome.Computed() ? 0 : 1;
+    }
+    QString status = tr("%n point(s)", nullptr, static_cast<int>(m_points.size()));
+    if (stopped > 0) {
+        status += tr(", dont %n arrêté(s) par un contrôle de la page", nullptr, stopped);
+    }
+    m_status->setText(status + QLatin1Char('.'));
+    m_status->setStyleSheet(QString());
+}
+
+bool ScenarioDialog::ExportCsv(const QString& path)
+{
+    std::ostringstream csv;
+    calc::WriteScenarioCsv(csv, m_variations, m_points, *m_last.group, m_adjustment);
+    const std::string bytes = csv.str();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void ScenarioDialog::ChooseAndExportCsv()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Exporter CSV"), QStringLiteral("scenario.csv"),
+                                                      tr("Fichiers CSV (*.csv)"));
+    if (!path.isEmpty()) {
+        ExportCsv(path);
+    }
+}
+
+void ScenarioDialog::RedrawChart()
+{
+    if (m_variations.empty()) {
+        m_chart->Clear();
+        return;
+    }
+    m_chart->SetScenario(*m_last.page, m_variations, m_points, m_chartResult->currentData().toString().toStdString());
+}
+
+bool ScenarioDialog::SaveChart(const QString& path)
+{
+    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    if (svg ? m_chart->SaveSvg(path) : m_chart->SavePng(path)) {
+        return true;
+    }
+    QMessageBox::warning(this, windowTitle(), tr("Le fichier %1 n'a pas pu être écrit.").arg(path));
+    return false;
+}
+
+void ScenarioDialog::ChooseAndSaveChart()
+{
+    const QString png = tr("Image PNG (*.png)");
+    const QString svg = tr("Dessin SVG (*.svg)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer le graphique"), QStringLiteral("scenario.png"),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString suffix = filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        path += suffix;
+    }
+    SaveChart(path);
+}
+
+void ScenarioDialog::CopyTable()
+{
+    QApplication::clipboard()->setText(TabSeparated(*m_sorted));
+}
+
+void ScenarioDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Enter computes at once and never closes the dialog.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        } else if (m_solveButton->parentWidget()->isAncestorOf(focusWidget())) {
+            Solve();
+        } else {
+            Recompute();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace dornavo::app

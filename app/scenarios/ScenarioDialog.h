@@ -1,0 +1,155 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+
+#include "app/scenarios/LastCalculation.h"
+#include "calc/Scenario.h"
+#include "calc/Solve.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace dornavo::app {
+
+class ScenarioChart;
+class ScenarioTableModel;
+
+// The scenarios of a calculation: its group computed by the calculation
+// layer over a range or list of values of one input, and optionally of a
+// second input (one curve per value), shown as a table that follows every
+// edit at once.
+class ScenarioDialog : public QDialog {
+    Q_OBJECT
+public:
+    ScenarioDialog(const LastCalculation& last, const std::optional<calc::Adjustment>& adjustment,
+                   QWidget* parent = nullptr);
+    ~ScenarioDialog() override;
+
+    // The varied input by its field name; its values prefilled around its
+    // value in the calculation.
+    void SetVaried(const std::string& field);
+    // The second input by its field name, empty for none.
+    void SetSecond(const std::string& field);
+    // Computes the scenario again from the dialog's fields.
+    void Recompute();
+
+    QComboBox* VariedInput() const { return m_varied; }
+    QRadioButton* RangeChoice() const { return m_rangeChoice; }
+    QRadioButton* ListChoice() const { return m_listChoice; }
+    QLineEdit* From() const { return m_from; }
+    QLineEdit* To() const { return m_to; }
+    QLineEdit* Step() const { return m_step; }
+    QLineEdit* List() const { return m_list; }
+    QComboBox* SecondInput() const { return m_second; }
+    QLineEdit* SecondList() const { return m_secondList; }
+    QComboBox* ChartResult() const { return m_chartResult; }
+    QLabel* Status() const { return m_status; }
+    ScenarioChart* Chart() const { return m_chart; }
+    QTableView* Table() const { return m_table; }
+    QGroupBox* AdjustmentBox() const { return m_adjustBox; }
+    QRadioButton* DesignEffectChoice() const { return m_deffChoice; }
+    QRadioButton* ClusterChoice() const { return m_clusterChoice; }
+    QLineEdit* DesignEffect() const { return m_deff; }
+    QLineEdit* ClusterSize() const { return m_clusterSize; }
+    QLineEdit* IntraClusterCorrelation() const { return m_icc; }
+    QLineEdit* Nonresponse() const { return m_nonresponse; }
+    QLabel* AdjustmentText() const { return m_adjustText; }
+    QComboBox* SolveInput() const { return m_solveInput; }
+    QComboBox* SolveResult() const { return m_solveResult; }
+    QLineEdit* SolveTarget() const { return m_solveTarget; }
+    QPushButton* SolveButton() const { return m_solveButton; }
+    QLabel* SolveAnswer() const { return m_solveAnswer; }
+    ScenarioTableModel* Model() const { return m_model; }
+    // The last scenario computed: its variations and points; empty after a
+    // refused one.
+    const std::vector<calc::Variation>& Variations() const { return m_variations; }
+    const std::vector<calc::ScenarioPoint>& Points() const { return m_points; }
+    // The survey adjustment the dialog's fields give; empty when it is off
+    // or a value is refused.
+    const std::optional<calc::Adjustment>& Adjustment() const { return m_adjustment; }
+    // The last search for an input, empty before one or after a refused one.
+    const std::optional<calc::SolveResult>& Solved() const { return m_solved; }
+
+    // Searches the value of the chosen input at which the chosen result
+    // reaches the target, as the calculation layer solves it.
+    void Solve();
+
+    // The scenario's CSV, as the command line prints it, into a file; false
+    // with a message box when it cannot be written.
+    bool ExportCsv(const QString& path);
+    // The table in its shown order as tab-separated text, into the clipboard.
+    void CopyTable();
+    // The chart into a PNG or SVG file, chosen by the name's suffix; false
+    // with a message box when it cannot be written.
+    bool SaveChart(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ScheduleRecompute();
+    void OnVariedChanged();
+    void OnSecondChanged();
+    void ChooseAndExportCsv();
+    void ChooseAndSaveChart();
+    void RedrawChart();
+    QLayout* BuildAdjustmentAndSolve();
+    void OnAdjustmentEdited();
+    void FillSolveResults();
+    void OnSolveResultChosen();
+
+    LastCalculation m_last;
+    std::optional<calc::Adjustment> m_adjustment;
+    QString m_adjustmentError; // why the adjustment's fields are refused
+    std::optional<calc::SolveResult> m_solved;
+    std::unique_ptr<calc::PageSession> m_session;
+    std::vector<calc::Variation> m_variations;
+    std::vector<calc::ScenarioPoint> m_points;
+    bool m_recomputeScheduled = false;
+
+    QComboBox* m_varied;
+    QRadioButton* m_rangeChoice;
+    QRadioButton* m_listChoice;
+    QLineEdit* m_from;
+    QLineEdit* m_to;
+    QLineEdit* m_step;
+    QLineEdit* m_list;
+    QComboBox* m_second;
+    QLineEdit* m_secondList;
+    QComboBox* m_chartResult;
+    QLabel* m_status;
+    // Made by BuildAdjustmentAndSolve.
+    QGroupBox* m_adjustBox = nullptr;
+    QRadioButton* m_deffChoice = nullptr;
+    QRadioButton* m_clusterChoice = nullptr;
+    QLineEdit* m_deff = nullptr;
+    QLineEdit* m_clusterSize = nullptr;
+    QLineEdit* m_icc = nullptr;
+    QLineEdit* m_nonresponse = nullptr;
+    QLabel* m_adjustText = nullptr;
+    QComboBox* m_solveInput = nullptr;
+    QComboBox* m_solveResult = nullptr;
+    QLineEdit* m_solveTarget = nullptr;
+    QPushButton* m_solveButton = nullptr;
+    QLabel* m_solveAnswer = nullptr;
+    QTableView* m_table;
+    ScenarioTableModel* m_model;
+    QSortFilterProxyModel* m_sorted;
+    ScenarioChart* m_chart;
+    QPushButton* m_copy;
+    QPushButton* m_export;
+    QPushButton* m_saveChart;
+    QPushButton* m_close;
+};
+
+} // namespace dornavo::app

@@ -1,0 +1,461 @@
+// The last calculation below the sheet's tabs and the scenario dialog, with
+// the real widgets; every number is compared with the calculation layer's.
+#include <clocale>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "GuiTestSupport.h"
+#include "SheetFixture.h"
+#include <sstream>
+
+#include <QChart>
+#include <QComboBox>
+#include <QImage>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QFile>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "app/scenarios/LastCalculationBar.h"
+#include "app/scenarios/ScenarioChart.h"
+#include "app/scenarios/ScenarioDialog.h"
+#include "app/scenarios/ScenarioTableModel.h"
+#include "calc/Calculation.h"
+#include "calc/ScenarioCsv.h"
+
+using namespace dornavo;
+using guitest::ControlOf;
+using guitest::ShownSheet;
+using guitest::Type;
+
+namespace {
+
+QString TextOf(QWidget* form, int id)
+{
+    return ControlOf<QLineEdit>(form, id)->text();
+}
+
+QString Layer(const calc::Calculation& calculation, const std::string& result)
+{
+    const calc::Outcome outcome = calc::Calculate(calculation);
+    const std::string* text = outcome.Result(result);
+    return outcome.Computed() && text != nullptr ? QString::fromStdString(*text) : QString();
+}
+
+const QString kProportionGroup1 =
+    QStringLiteral("Proportion (pourcentage) · 1. Pour évaluer une proportion dans une population · ");
+
+// The scenario dialog of page 1's group 1 as the sheet computed it with its
+// defaults.
+struct Group1Scenario {
+    Group1Scenario()
+    {
+        QWidget* form = sheet.Open(1);
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        last = *sheet.sheet->LastBar()->Last();
+        dialog = std::make_unique<app::ScenarioDialog>(last, std::nullopt);
+        dialog->SetVaried("precision1");
+        dialog->RangeChoice()->setChecked(true);
+        dialog->From()->setText("0.01");
+        dialog->To()->setText("0.05");
+        dialog->Step()->setText("0.01");
+        dialog->Recompute();
+    }
+    // The same scenario run by the calculation layer itself.
+    std::vector<calc::ScenarioPoint> LayerPoints(const std::vector<std::string>& specs) const
+    {
+        calc::PageSession session(calc::FindPage("1"));
+        std::vector<calc::Variation> variations;
+        for (const std::string& spec : specs) {
+            variations.push_back(calc::ParseVariation(spec, session, session.Group(1)));
+        }
+        return calc::RunScenario(last.calculation, variations);
+    }
+
+    ShownSheet sheet;
+    app::LastCalculation last;
+    std::unique_ptr<app::ScenarioDialog> dialog;
+};
+
+// Every row of the table, as the model holds it.
+std::vector<QStringList> RowsOf(const QAbstractItemModel& model)
+{
+    std::vector<QStringList> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            row << model.data(model.index(r, c)).toString();
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The rows the layer's points give: the varied values, the results, the message.
+std::vector<QStringList> RowsOf(const std::vector<calc::ScenarioPoint>& points)
+{
+    std::vector<QStringList> rows;
+    for (const calc::ScenarioPoint& point : points) {
+        QStringList row;
+        for (const std::string& value : point.values) {
+            row << QString::fromStdString(value);
+        }
+        for (const calc::FieldText& result : point.outcome.results) {
+            row << QString::fromStdString(result.text);
+        }
+        row << QString::fromStdString(point.outcome.message);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+calc::SolveRequest Request(const std::string& result, bool adjusted, double target)
+{
+    calc::SolveRequest request;
+    request.input = "precision1";
+    request.result = result;
+    request.adjusted = adjusted;
+    request.target = target;
+    return request;
+}
+
+} // namespace
+
+class ScenariosTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theBarShowsTheLastGroupThatComputed()
+    {
+        ShownSheet s;
+        app::LastCalculationBar* bar = s.sheet->LastBar();
+        QVERIFY(bar != nullptr);
+        QVERIFY(!bar->ScenariosButton()->isEnabled());
+        QVERIFY(!bar->CopyButton()->isEnabled());
+
+        QWidget* form = s.Open(1);
+        Type(form, 1070, "0.3");
+        Type(form, 1071, "0.05");
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        const QString n = Layer({"1", 1, {{"proportion1", "0.3"}, {"precision1", "0.05"}}}, "sampleSize1");
+        QVERIFY(!n.isEmpty());
+        QCOMPARE(TextOf(form, 1073), n);
+        QCOMPARE(bar->Summary()->text(), kProportionGroup1 + QStringLiteral("n = ") + n);
+        QVERIFY(bar->ScenariosButton()->isEnabled());
+        QVERIFY(bar->Last().has_value());
+        QCOMPARE(bar->Last()->calculation.page, std::string("1"));
+        QCOMPARE(bar->Last()->calculation.group, 1);
+
+        bar->CopyButton()->click();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(bar->Summary()->text() + QLatin1Char('\n')), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("Précision souhaitée\t0.05\n")), qPrintable(copied));
+
+        // Another group of another page takes the bar.
+        form = s.Open(7);
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        const QString interval = TextOf(form, 1073);
+        QVERIFY(!interval.startsWith(QStringLiteral("Erreur")));
+        QVERIFY2(bar->Summary()->text().startsWith(QStringLiteral("Intervalles de confiance · Moyenne ou proportion · ")),
+                 qPrintable(bar->Summary()->text()));
+        QCOMPARE(bar->Summary()->text(), QStringLiteral("Intervalles de confiance · Moyenne ou proportion · ") + interval);
+    }
+
+    void aStoppedCalculationLeavesTheBarAsItWas()
+    {
+        ShownSheet s;
+        app::LastCalculationBar* bar = s.sheet->LastBar();
+        QWidget* form = s.Open(1);
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        const QString before = bar->Summary()->text();
+        QVERIFY(before.startsWith(kProportionGroup1));
+
+        // A check stops it with a warning: nothing is written.
+        Type(form, 1071, "0");
+        QStringList warnings;
+        guitest::AcceptNextWarning(&warnings);
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(bar->Summary()->text(), before);
+
+        // A page that writes its error into the result field: written, but
+        // the calculation layer counts it stopped.
+        form = s.Open(7);
+        Type(form, 1072, "0");
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        QVERIFY(TextOf(form, 1073).startsWith(QStringLiteral("Erreur")));
+        QCOMPARE(bar->Summary()->text(), before);
+        QCOMPARE(bar->Last()->calculation.page, std::string("1"));
+    }
+
+    void theTableHoldsTheLayersRows()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        const auto expected = s.LayerPoints({"precision1=0.01:0.05:0.01"});
+        QCOMPARE(expected.size(), std::size_t(5));
+        QCOMPARE(RowsOf(*d.Model()), RowsOf(expected));
+        QCOMPARE(d.Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Précision souhaitée"));
+        QCOMPARE(d.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("n"));
+
+        // A second input: one row per pair, the first input varying slowest;
+        // the table follows the edit at once.
+        d.SetSecond("proportion1");
+        d.SecondList()->setText("0.1, 0.3,0.5");
+        QTRY_COMPARE(d.Model()->rowCount(), 15);
+        QCOMPARE(RowsOf(*d.Model()), RowsOf(s.LayerPoints({"precision1=0.01:0.05:0.01", "proportion1=0.1,0.3,0.5"})));
+
+        // A list, and a point stopped by the page's check keeps its message.
+        d.SetSecond("");
+        d.ListChoice()->setChecked(true);
+        d.List()->setText("0.02,0,0.04");
+        QTRY_COMPARE(d.Model()->rowCount(), 3);
+        const auto listed = s.LayerPoints({"precision1=0.02,0,0.04"});
+        QVERIFY(!listed[1].outcome.Computed());
+        QCOMPARE(RowsOf(*d.Model()), RowsOf(listed));
+        QVERIFY(!d.Model()->data(d.Model()->index(1, 2)).toString().isEmpty());
+
+        // A range the layer refuses: said, and no rows.
+        d.RangeChoice()->setChecked(true);
+        d.Step()->setText("0");
+        QTRY_COMPARE(d.Model()->rowCount(), 0);
+        QVERIFY2(d.Status()->text().startsWith(QStringLiteral("Scénario refusé")), qPrintable(d.Status()->text()));
+    }
+
+    void theTableSortsByValueAndCopiesAsTabSeparatedText()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        d.Step()->setText("0.005"); // 0.01, 0.015, ... 0.05: texts and values sort differently
+        d.Recompute();
+        QTableView* table = d.Table();
+        table->sortByColumn(1, Qt::AscendingOrder);
+        const QAbstractItemModel& shown = *table->model();
+        QCOMPARE(shown.data(shown.index(0, 0)).toString(), QStringLiteral("0.05"));
+        for (int r = 1; r < shown.rowCount(); ++r) {
+            QVERIFY(shown.data(shown.index(r - 1, 1)).toDouble() <= shown.data(shown.index(r, 1)).toDouble());
+        }
+        d.CopyTable();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("Précision souhaitée\tn\tMessage"));
+        QCOMPARE(lines.at(1), QStringLiteral("0.05\t") + shown.data(shown.index(0, 1)).toString() + QStringLiteral("\t"));
+        QCOMPARE(lines.size(), 1 + shown.rowCount() + 1); // and the last line break
+    }
+
+    void theCsvExportIsTheCommandLinesCsv()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scenario.csv"));
+        QVERIFY(d.ExportCsv(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+
+        std::ostringstream expected;
+        std::vector<calc::Variation> variations{{"precision1", {"0.01", "0.02", "0.03", "0.04", "0.05"}}};
+        calc::WriteScenarioCsv(expected, variations, s.LayerPoints({"precision1=0.01:0.05:0.01"}), *s.last.group,
+                               std::nullopt);
+        QCOMPARE(content, QByteArray::fromStdString(expected.str()));
+        const QList<QByteArray> lines = content.split('\n');
+        QCOMPARE(lines.at(0), QByteArray("precision1,sampleSize1,status,message\r"));
+        const QString n = Layer({"1", 1, {{"precision1", "0.01"}}}, "sampleSize1");
+        QCOMPARE(lines.at(1), QByteArray("0.01,") + n.toUtf8() + QByteArray(",computed,\r"));
+    }
+
+    void theChartDrawsOneLinePerValueOfTheSecondInput()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        QChart* chart = d.Chart()->Chart();
+        QCOMPARE(chart->series().size(), 1);
+        QCOMPARE(qobject_cast<QLineSeries*>(chart->series().at(0))->count(), 5);
+
+        d.SetSecond("proportion1");
+        d.SecondList()->setText("0.1,0.3,0.5");
+        d.Recompute();
+        const auto points = s.LayerPoints({"precision1=0.01:0.05:0.01", "proportion1=0.1,0.3,0.5"});
+        QCOMPARE(chart->series().size(), 3);
+        const QStringList proportions{"0.1", "0.3", "0.5"};
+        for (int j = 0; j < 3; ++j) {
+            auto* series = qobject_cast<QLineSeries*>(chart->series().at(j));
+            QVERIFY(series != nullptr);
+            QCOMPARE(series->count(), 5);
+            QCOMPARE(series->name(), QStringLiteral("Proportion estimée = ") + proportions[j]);
+            for (int i = 0; i < 5; ++i) {
+                const calc::ScenarioPoint& point = points[static_cast<std::size_t>(i * 3 + j)];
+                QCOMPARE(series->at(i).x(), std::stod(point.values[0]));
+                QCOMPARE(series->at(i).y(), std::stod(*point.outcome.Result("sampleSize1")));
+            }
+        }
+        const auto horizontal = chart->axes(Qt::Horizontal);
+        const auto vertical = chart->axes(Qt::Vertical);
+        QCOMPARE(horizontal.size(), 1);
+        QCOMPARE(horizontal.first()->titleText(), QStringLiteral("Précision souhaitée"));
+        QCOMPARE(vertical.first()->titleText(), QStringLiteral("n"));
+
+        // A stopped point is left out of its line.
+        d.SetSecond("");
+        d.ListChoice()->setChecked(true);
+        d.List()->setText("0.02,0,0.04");
+        d.Recompute();
+        QCOMPARE(chart->series().size(), 1);
+        auto* line = qobject_cast<QLineSeries*>(chart->series().at(0));
+        QCOMPARE(line->count(), 2);
+        QCOMPARE(line->at(0).x(), 0.02);
+        QCOMPARE(line->at(1).x(), 0.04);
+
+        // The value under the pointer.
+        emit line->hovered(QPointF(0.03, 1067), true);
+        QCOMPARE(d.Chart()->Pointer()->text(), QStringLiteral("Précision souhaitée = 0.03 ; n = 1067 (n)"));
+    }
+
+    void theChartSavesAsPngAndSvg()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        d.resize(900, 600);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("chart.png"));
+        const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+        QVERIFY(d.SaveChart(png));
+        QVERIFY(d.SaveChart(svg));
+        QImage image(png);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > 100);
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.contains("<svg"));
+        QVERIFY(content.contains("</svg>"));
+    }
+
+    void adjustmentsAreTheLayersInTheTableTheCsvAndTheBar()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        QVERIFY(!d.Adjustment().has_value());
+        d.AdjustmentBox()->setChecked(true);
+        d.DesignEffect()->setText("1.5");
+        d.Nonresponse()->setText("0.2");
+        d.Recompute();
+        QVERIFY(d.Adjustment().has_value());
+        const calc::Adjustment adjustment = *d.Adjustment();
+        QCOMPARE(adjustment.designEffect, 1.5);
+        QCOMPARE(adjustment.nonresponse, 0.2);
+        QCOMPARE(d.Model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("n ajusté"));
+        const auto points = s.LayerPoints({"precision1=0.01:0.05:0.01"});
+        for (int r = 0; r < 5; ++r) {
+            const auto adjusted = calc::AdjustResults(points[static_cast<std::size_t>(r)].outcome, *s.last.group, adjustment);
+            QVERIFY(adjusted.at(0).count.has_value());
+            QCOMPARE(d.Model()->data(d.Model()->index(r, 2)).toString(), QString::number(*adjusted.at(0).count));
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("adjusted.csv"));
+        QVERIFY(d.ExportCsv(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        std::ostringstream expected;
+        calc::WriteScenarioCsv(expected, {{"precision1", {"0.01", "0.02", "0.03", "0.04", "0.05"}}}, points,
+                               *s.last.group, adjustment);
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(expected.str()));
+
+        // Clusters give the design effect; a refused value turns the adjustment off.
+        d.ClusterChoice()->setChecked(true);
+        d.ClusterSize()->setText("10");
+        d.IntraClusterCorrelation()->setText("0.05");
+        QVERIFY(d.Adjustment().has_value());
+        QCOMPARE(d.Adjustment()->designEffect, calc::ClusterDesignEffect(10, 0.05));
+        d.Nonresponse()->setText("1");
+        QVERIFY(!d.Adjustment().has_value());
+        QVERIFY2(d.AdjustmentText()->text().startsWith(QStringLiteral("Ajustement refusé : ")),
+                 qPrintable(d.AdjustmentText()->text()));
+        d.Recompute();
+        QCOMPARE(d.Model()->columnCount(), 3);
+
+        // The bar shows the adjusted counts beside the page's.
+        app::LastCalculationBar* bar = s.sheet.sheet->LastBar();
+        bar->SetAdjustment(adjustment);
+        const std::int64_t n = *calc::CountOf(s.last.outcome, "sampleSize1");
+        QCOMPARE(bar->Summary()->text(), kProportionGroup1 + QStringLiteral("n = %1 · ajusté : n = %2")
+                                                                 .arg(n)
+                                                                 .arg(*calc::AdjustedCount(n, adjustment)));
+    }
+
+    void solvingGivesTheLayersAnswer()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        d.show();
+        // The target starts at the count the calculation gave.
+        QCOMPARE(d.SolveTarget()->text(), QString::number(*calc::CountOf(s.last.outcome, "sampleSize1")));
+        d.SolveInput()->setCurrentIndex(d.SolveInput()->findData(QStringLiteral("precision1")));
+        d.SolveResult()->setCurrentIndex(d.SolveResult()->findData(QStringLiteral("sampleSize1")));
+        d.SolveTarget()->setText("400");
+        // Enter in the solve fields solves.
+        d.SolveTarget()->setFocus();
+        QTest::keyClick(d.SolveTarget(), Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QVERIFY(d.Solved().has_value());
+        const calc::SolveResult layer = calc::Solve(s.last.calculation, Request("sampleSize1", false, 400));
+        QCOMPARE(int(layer.status), int(calc::SolveStatus::Solved));
+        QCOMPARE(d.Solved()->answer.text, layer.answer.text);
+        QCOMPARE(d.SolveAnswer()->text(), QStringLiteral("Précision souhaitée = %1 donne n = %2 (cible 400).")
+                                              .arg(QString::fromStdString(layer.answer.text))
+                                              .arg(*layer.answer.result));
+
+        // A target out of reach: the layer's reason.
+        d.SolveTarget()->setText("0.5");
+        d.SolveButton()->click();
+        const calc::SolveResult unreachable = calc::Solve(s.last.calculation, Request("sampleSize1", false, 0.5));
+        QVERIFY(unreachable.status != calc::SolveStatus::Solved);
+        QCOMPARE(int(d.Solved()->status), int(unreachable.status));
+        QVERIFY2(d.SolveAnswer()->text().startsWith(QStringLiteral("Pas de solution : ") +
+                                                    QString::fromStdString(unreachable.message)),
+                 qPrintable(d.SolveAnswer()->text()));
+
+        // The adjusted count as target.
+        d.AdjustmentBox()->setChecked(true);
+        d.DesignEffect()->setText("2");
+        const int adjustedIndex = d.SolveResult()->findData(QStringLiteral("adjusted.sampleSize1"));
+        QVERIFY(adjustedIndex >= 0);
+        d.SolveResult()->setCurrentIndex(adjustedIndex);
+        d.SolveTarget()->setText("800");
+        d.SolveButton()->click();
+        calc::Adjustment deff2;
+        deff2.designEffect = 2;
+        const calc::SolveResult adjusted =
+            calc::Solve(s.last.calculation, Request("sampleSize1", true, 800), deff2);
+        QCOMPARE(d.Solved()->answer.text, adjusted.answer.text);
+    }
+
+    void enterOnTheBarOpensTheScenariosAndEscapeClosesThem()
+    {
+        ShownSheet s;
+        QWidget* form = s.Open(1);
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        QPushButton* scenarios = s.sheet->LastBar()->ScenariosButton();
+        scenarios->setFocus();
+        QString title;
+        guitest::WhenModal([](QWidget* w) { return qobject_cast<app::ScenarioDialog*>(w) != nullptr; },
+                           [&](QWidget* w) {
+                               title = w->windowTitle();
+                               QTest::keyClick(w, Qt::Key_Escape);
+                           });
+        QTest::keyClick(scenarios, Qt::Key_Return);
+        QCOMPARE(title, QStringLiteral("Scénarios : Proportion (pourcentage) · 1. Pour évaluer une proportion dans une "
+                                       "population"));
+        QVERIFY(s.sheet->isVisible());
+    }
+};
+
+DORNAVO_GUI_TEST_MAIN(ScenariosTest)
+#include "test_gui_scenarios.moc"
