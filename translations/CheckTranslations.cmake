@@ -20,7 +20,9 @@ foreach(ts ${DORNAVO_TS_FILES})
   list(APPEND copies ${WORK_DIR}/${name})
 endforeach()
 execute_process(
-  COMMAND ${LUPDATE} ${DORNAVO_LUPDATE_OPTIONS} ${DORNAVO_TRANSLATED_SOURCES} -ts ${copies}
+  # The sources include their headers from the top of the tree, as the build's
+  # lupdate finds them: without it, a class in a namespace gets another context.
+  COMMAND ${LUPDATE} ${DORNAVO_LUPDATE_OPTIONS} -I ${SOURCE_ROOT} ${DORNAVO_TRANSLATED_SOURCES} -ts ${copies}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${status}):\n${output}")

@@ -15,6 +15,7 @@ endif()
 file(GLOB DORNAVO_TRANSLATED_SOURCES ${dornavo_glob_options}
   ${DORNAVO_SOURCE_ROOT}/resources/*.ui
   ${DORNAVO_SOURCE_ROOT}/app/*.cpp ${DORNAVO_SOURCE_ROOT}/app/*.h
+  ${DORNAVO_SOURCE_ROOT}/app/scenarios/*.cpp ${DORNAVO_SOURCE_ROOT}/app/scenarios/*.h
   ${DORNAVO_SOURCE_ROOT}/ui/qt/*.cpp ${DORNAVO_SOURCE_ROOT}/ui/qt/*.h
   ${DORNAVO_SOURCE_ROOT}/help/*.cpp ${DORNAVO_SOURCE_ROOT}/help/*.h)
 # No source locations: the files change only when a text does.

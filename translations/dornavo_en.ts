@@ -66,6 +66,248 @@
     </message>
 </context>
 <context>
+    <name>dornavo::app::LastCalculationBar</name>
+    <message>
+        <source>Scé&amp;narios…</source>
+        <translation>Sce&amp;narios…</translation>
+    </message>
+    <message>
+        <source>Co&amp;pier</source>
+        <translation>Co&amp;py</translation>
+    </message>
+    <message>
+        <source>Dernier calcul : aucun pour l&apos;instant.</source>
+        <translation>Last calculation: none yet.</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ScenarioChart</name>
+    <message>
+        <source>Placez le pointeur sur une courbe pour lire ses valeurs.</source>
+        <translation>Place the pointer on a curve to read its values.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ; %3 = %4 (%5)</source>
+        <translation>%1 = %2; %3 = %4 (%5)</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ScenarioDialog</name>
+    <message>
+        <source>&amp;Plage :</source>
+        <translation>&amp;Range:</translation>
+    </message>
+    <message>
+        <source>&amp;Liste :</source>
+        <translation>&amp;List:</translation>
+    </message>
+    <message>
+        <source>Copier le &amp;tableau</source>
+        <translation>Copy the &amp;table</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter CSV…</source>
+        <translation>E&amp;xport CSV…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le &amp;graphique…</source>
+        <translation>Save the &amp;chart…</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Scénarios : %1 · %2</source>
+        <translation>Scenarios: %1 · %2</translation>
+    </message>
+    <message>
+        <source>(aucune)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>valeurs séparées par des virgules</source>
+        <translation>values separated by commas</translation>
+    </message>
+    <message>
+        <source>&amp;Entrée à faire varier :</source>
+        <translation>&amp;Input to vary:</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>par pas de</source>
+        <translation>in steps of</translation>
+    </message>
+    <message>
+        <source>&amp;Seconde entrée (une courbe par valeur) :</source>
+        <translation>&amp;Second input (one curve per value):</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs :</source>
+        <translation>&amp;Values:</translation>
+    </message>
+    <message>
+        <source>&amp;Résultat du graphique :</source>
+        <translation>Chart &amp;result:</translation>
+    </message>
+    <message>
+        <source>&amp;Ajustement de l&apos;enquête</source>
+        <translation>Survey &amp;adjustment</translation>
+    </message>
+    <message>
+        <source>Effet de pla&amp;n :</source>
+        <translation>Desig&amp;n effect:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ille des grappes :</source>
+        <translation>Cluster s&amp;ize:</translation>
+    </message>
+    <message>
+        <source>corrélation intra-grappe :</source>
+        <translation>intra-cluster correlation:</translation>
+    </message>
+    <message>
+        <source>Non-réponse atten&amp;due :</source>
+        <translation>Expecte&amp;d non-response:</translation>
+    </message>
+    <message>
+        <source>Résoudre</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Réso&amp;udre</source>
+        <translation>Sol&amp;ve</translation>
+    </message>
+    <message>
+        <source>Entrée à &amp;chercher :</source>
+        <translation>Input to &amp;find:</translation>
+    </message>
+    <message>
+        <source>pour que</source>
+        <translation>so that</translation>
+    </message>
+    <message>
+        <source>vaille (ci&amp;ble) :</source>
+        <translation>equals (tar&amp;get):</translation>
+    </message>
+    <message>
+        <source>%1 ajusté</source>
+        <translation>adjusted %1</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
+        <translation>the design effect is not a number</translation>
+    </message>
+    <message>
+        <source>la taille des grappes n&apos;est pas un nombre</source>
+        <translation>the cluster size is not a number</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
+        <translation>the intra-cluster correlation is not a number</translation>
+    </message>
+    <message>
+        <source>la non-réponse n&apos;est pas un nombre</source>
+        <translation>the non-response is not a number</translation>
+    </message>
+    <message>
+        <source>Aucun ajustement : les effectifs de la page.</source>
+        <translation>No adjustment: the page&apos;s sizes.</translation>
+    </message>
+    <message>
+        <source>Effet de plan %1, facteur %2 : effectif ajusté = ⌈n × %2⌉.</source>
+        <translation>Design effect %1, factor %2: adjusted size = ⌈n × %2⌉.</translation>
+    </message>
+    <message>
+        <source>Ajustement refusé : %1</source>
+        <translation>Adjustment refused: %1</translation>
+    </message>
+    <message>
+        <source>La cible doit être un nombre.</source>
+        <translation>The target must be a number.</translation>
+    </message>
+    <message>
+        <source>Résolution refusée : %1</source>
+        <translation>Solving refused: %1</translation>
+    </message>
+    <message>
+        <source>(arrêté)</source>
+        <translation>(stopped)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 donne %3 = %4 (cible %5).</source>
+        <translation>%1 = %2 gives %3 = %4 (target %5).</translation>
+    </message>
+    <message>
+        <source>Pas de solution : %1 (%2 = %3 donne %4 = %5 ; %2 = %6 donne %4 = %7).</source>
+        <translation>No solution: %1 (%2 = %3 gives %4 = %5; %2 = %6 gives %4 = %7).</translation>
+    </message>
+    <message>
+        <source>Scénario refusé : %1</source>
+        <translation>Scenario refused: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, dont %n arrêté(s) par un contrôle de la page</source>
+        <translation>
+            <numerusform>, %n stopped by a check of the page</numerusform>
+            <numerusform>, %n stopped by a check of the page</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Exporter CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Dessin SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Enregistrer le graphique</source>
+        <translation>Save the chart</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ScenarioTableModel</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>%1 ajusté</source>
+        <translation>adjusted %1</translation>
+    </message>
+</context>
+<context>
     <name>page130</name>
     <message>
         <source>Proportion (pourcentage)</source>

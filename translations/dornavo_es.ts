@@ -66,6 +66,248 @@
     </message>
 </context>
 <context>
+    <name>dornavo::app::LastCalculationBar</name>
+    <message>
+        <source>Scé&amp;narios…</source>
+        <translation>Esce&amp;narios…</translation>
+    </message>
+    <message>
+        <source>Co&amp;pier</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>Dernier calcul : aucun pour l&apos;instant.</source>
+        <translation>Último cálculo: ninguno por ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ScenarioChart</name>
+    <message>
+        <source>Placez le pointeur sur une courbe pour lire ses valeurs.</source>
+        <translation>Sitúe el puntero sobre una curva para leer sus valores.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ; %3 = %4 (%5)</source>
+        <translation>%1 = %2; %3 = %4 (%5)</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ScenarioDialog</name>
+    <message>
+        <source>&amp;Plage :</source>
+        <translation>&amp;Rango:</translation>
+    </message>
+    <message>
+        <source>&amp;Liste :</source>
+        <translation>&amp;Lista:</translation>
+    </message>
+    <message>
+        <source>Copier le &amp;tableau</source>
+        <translation>Copiar la &amp;tabla</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter CSV…</source>
+        <translation>E&amp;xportar CSV…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le &amp;graphique…</source>
+        <translation>Guardar el &amp;gráfico…</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Scénarios : %1 · %2</source>
+        <translation>Escenarios: %1 · %2</translation>
+    </message>
+    <message>
+        <source>(aucune)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>valeurs séparées par des virgules</source>
+        <translation>valores separados por comas</translation>
+    </message>
+    <message>
+        <source>&amp;Entrée à faire varier :</source>
+        <translation>&amp;Entrada que varía:</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>par pas de</source>
+        <translation>con paso de</translation>
+    </message>
+    <message>
+        <source>&amp;Seconde entrée (une courbe par valeur) :</source>
+        <translation>&amp;Segunda entrada (una curva por valor):</translation>
+    </message>
+    <message>
+        <source>&amp;Valeurs :</source>
+        <translation>&amp;Valores:</translation>
+    </message>
+    <message>
+        <source>&amp;Résultat du graphique :</source>
+        <translation>&amp;Resultado del gráfico:</translation>
+    </message>
+    <message>
+        <source>&amp;Ajustement de l&apos;enquête</source>
+        <translation>&amp;Ajuste de la encuesta</translation>
+    </message>
+    <message>
+        <source>Effet de pla&amp;n :</source>
+        <translation>Efecto de dise&amp;ño:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ille des grappes :</source>
+        <translation>Tama&amp;ño de los conglomerados:</translation>
+    </message>
+    <message>
+        <source>corrélation intra-grappe :</source>
+        <translation>correlación intraconglomerado:</translation>
+    </message>
+    <message>
+        <source>Non-réponse atten&amp;due :</source>
+        <translation>No respuesta espera&amp;da:</translation>
+    </message>
+    <message>
+        <source>Résoudre</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Réso&amp;udre</source>
+        <translation>Resol&amp;ver</translation>
+    </message>
+    <message>
+        <source>Entrée à &amp;chercher :</source>
+        <translation>Entrada a &amp;buscar:</translation>
+    </message>
+    <message>
+        <source>pour que</source>
+        <translation>para que</translation>
+    </message>
+    <message>
+        <source>vaille (ci&amp;ble) :</source>
+        <translation>valga (ob&amp;jetivo):</translation>
+    </message>
+    <message>
+        <source>%1 ajusté</source>
+        <translation>%1 ajustado</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
+        <translation>el efecto de diseño no es un número</translation>
+    </message>
+    <message>
+        <source>la taille des grappes n&apos;est pas un nombre</source>
+        <translation>el tamaño de los conglomerados no es un número</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
+        <translation>la correlación intraconglomerado no es un número</translation>
+    </message>
+    <message>
+        <source>la non-réponse n&apos;est pas un nombre</source>
+        <translation>la no respuesta no es un número</translation>
+    </message>
+    <message>
+        <source>Aucun ajustement : les effectifs de la page.</source>
+        <translation>Sin ajuste: los tamaños de la página.</translation>
+    </message>
+    <message>
+        <source>Effet de plan %1, facteur %2 : effectif ajusté = ⌈n × %2⌉.</source>
+        <translation>Efecto de diseño %1, factor %2: tamaño ajustado = ⌈n × %2⌉.</translation>
+    </message>
+    <message>
+        <source>Ajustement refusé : %1</source>
+        <translation>Ajuste rechazado: %1</translation>
+    </message>
+    <message>
+        <source>La cible doit être un nombre.</source>
+        <translation>El objetivo debe ser un número.</translation>
+    </message>
+    <message>
+        <source>Résolution refusée : %1</source>
+        <translation>Resolución rechazada: %1</translation>
+    </message>
+    <message>
+        <source>(arrêté)</source>
+        <translation>(detenido)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 donne %3 = %4 (cible %5).</source>
+        <translation>%1 = %2 da %3 = %4 (objetivo %5).</translation>
+    </message>
+    <message>
+        <source>Pas de solution : %1 (%2 = %3 donne %4 = %5 ; %2 = %6 donne %4 = %7).</source>
+        <translation>Sin solución: %1 (%2 = %3 da %4 = %5; %2 = %6 da %4 = %7).</translation>
+    </message>
+    <message>
+        <source>Scénario refusé : %1</source>
+        <translation>Escenario rechazado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, dont %n arrêté(s) par un contrôle de la page</source>
+        <translation>
+            <numerusform>, %n detenido por una comprobación de la página</numerusform>
+            <numerusform>, %n detenidos por una comprobación de la página</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Exporter CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être écrit.</source>
+        <translation>No se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Dessin SVG (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Enregistrer le graphique</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ScenarioTableModel</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>%1 ajusté</source>
+        <translation>%1 ajustado</translation>
+    </message>
+</context>
+<context>
     <name>page130</name>
     <message>
         <source>Proportion (pourcentage)</source>
