@@ -1,5 +1,6 @@
 #include "ui/core/TextConversions.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -68,17 +69,27 @@ std::string FormatWith(const char* format, int precision, double value)
 
 } // namespace
 
+namespace {
+
+// "%.*g" of the "C" locale, by std::to_chars, which is defined to write what
+// printf writes there and needs no locale switch.
+std::string FormatGeneral(double value, int precision)
+{
+    char text[64];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+    return std::string(text, end.ptr);
+}
+
+} // namespace
+
 std::string FormatNumber(double value)
 {
-    std::string text = FormatWith("%.*g", 15, value);
-    // Within 5e292 of the largest double, 15 digits round up beyond the
+    // Above the largest double of 15 digits, 15 digits round up beyond the
     // range of doubles: such a text would be refused by the next reading of
     // its own field. Those few values are written with the 17 digits that
     // read back exactly.
-    if (std::isfinite(value) && !ParseNumber(text)) {
-        text = FormatWith("%.*g", 17, value);
-    }
-    return text;
+    constexpr double kLargestOf15Digits = 1.79769313486231e308;
+    return FormatGeneral(value, std::fabs(value) > kLargestOf15Digits && std::isfinite(value) ? 17 : 15);
 }
 
 std::string FormatInteger(std::int32_t value)
@@ -96,6 +107,19 @@ std::optional<double> ParseNumber(std::string_view text)
     text = TrimBlanks(text);
     if (text.empty() || text.size() > kNumberTextLimit) {
         return std::nullopt;
+    }
+    // A plain decimal number, the common case, is read by std::from_chars:
+    // correctly rounded as strtod is, so the same value, without a copy or
+    // a locale switch. Anything else (a sign "+", hexadecimal, "inf", a
+    // value out of range) goes to strtod below.
+    const char first = text.front();
+    if ((first == '-' || first == '.' || (first >= '0' && first <= '9')) &&
+        text.find_first_of("xXiInN") == std::string_view::npos) {
+        double value = 0.0;
+        const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (read.ec == std::errc() && read.ptr == text.data() + text.size()) {
+            return value;
+        }
     }
     // strtod is the conversion that "%lf" is defined by; unlike sscanf it
     // tells exactly where the number ends. A NUL inside the text ends the
