@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   qt6-webengine-dev
   libgtest-dev libboost-math-dev
+  # the PDF reports: a font to lay them out, and pdftotext to read them back
+  fonts-dejavu-core poppler-utils
   locales
   # the installed tree and the Debian package: icons, manual pages, their checks
   librsvg2-bin gzip file binutils strace
