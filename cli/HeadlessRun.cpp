@@ -7,6 +7,9 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "calc/Adjustment.h"
 #include "calc/Calculation.h"
@@ -18,7 +21,10 @@
 #include "report/Report.h"
 #include "ui/core/Language.h"
 #ifdef DORNAVO_REPORT_PDF
-#include "report/ReportPdf.h"
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "report/ReportPdfModule.h"
 #endif
 
 namespace dornavo::cli {
@@ -386,15 +392,52 @@ std::optional<report::SurveyDesign> DesignOf(const CalcRequest& request, const s
 
 void WriteFile(const std::string& path, const std::string& text)
 {
+    errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) {
         file << text;
         file.close();
     }
     if (!file) {
-        throw UsageError("cannot write '" + path + "': " + std::strerror(errno));
+        const int error = errno;
+        throw UsageError("cannot write '" + path + "'" + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
     }
 }
+
+#ifdef DORNAVO_REPORT_PDF
+// The PDF writer's module: the installed one, <prefix>/lib/dornavo beside
+// the program's <prefix>/bin, else the build tree's. Loaded once, never
+// unloaded (Qt is not made to be).
+report::WriteReportPdfEntry PdfWriter()
+{
+    std::vector<std::string> places;
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length > 0) {
+        self.resize(static_cast<std::size_t>(length));
+        places.push_back(self.substr(0, self.rfind('/') + 1) + "../" + report::kReportPdfModuleFolder + "/" +
+                         report::kReportPdfModule);
+    }
+    places.emplace_back(DORNAVO_REPORT_PDF_MODULE_BUILT);
+    for (const std::string& place : places) {
+        if (access(place.c_str(), F_OK) != 0) {
+            continue;
+        }
+        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            const char* why = dlerror();
+            throw std::runtime_error("the PDF writer cannot be loaded: " + std::string(why ? why : place));
+        }
+        void* entry = dlsym(module, report::kWriteReportPdfEntry);
+        if (entry == nullptr) {
+            throw std::runtime_error("the PDF writer " + place + " has no entry point");
+        }
+        return reinterpret_cast<report::WriteReportPdfEntry>(entry);
+    }
+    throw std::runtime_error(std::string("the PDF writer ") + report::kReportPdfModule + " is not installed (looked for " +
+                             places.front() + ")");
+}
+#endif
 
 // The report of one calculation in the format asked, on `out` or in the
 // file of --output. A calculation that a check stopped has no report: its
@@ -418,8 +461,8 @@ int PrintReport(const CalcRequest& request, const report::ReportInput& input, bo
     if (format == "pdf") {
 #ifdef DORNAVO_REPORT_PDF
         const std::string html = report::RenderReport(content, report::ReportFormat::Html);
-        const std::string failure = report::WriteReportPdf(html, content.title, *request.output);
-        if (!failure.empty()) {
+        char failure[1024] = "";
+        if (PdfWriter()(html.c_str(), content.title.c_str(), request.output->c_str(), failure, sizeof failure) != 0) {
             throw UsageError(failure);
         }
         return kComputed;
@@ -478,8 +521,9 @@ int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
     }
     const calc::Outcome outcome = session.Press(group);
     if (request.report) {
-        return PrintReport(request, report::ReportInputOf(target.entry->number, group, outcome, DesignOf(request, adjustment)),
-                           outcome.Computed(), out, err);
+        const report::ReportInput input =
+            report::ReportInputOf(target.entry->number, group, outcome, DesignOf(request, adjustment));
+        return PrintReport(request, input, outcome.Computed(), out, err);
     }
     PrintOutcome(out, request.json, outcome, group, adjustment);
     return outcome.Computed() ? kComputed : kStopped;
