@@ -165,7 +165,8 @@ TEST(CliReport, RefusesWhatIsNotOneReport)
         {{"1", "--fields", "--report", "text"}, 2, "--fields takes a PAGE only"},
         {{"1", "1", "--report", "text", "--json"}, 2, "--report and --json cannot be combined"},
         {{"1", "1", "--output", "x.txt"}, 2, "--output FILE goes with --report FORMAT"},
-        {{"1", "1", "--report", "pdf"}, 2, "--report pdf needs --output FILE"},
+        {{"1", "1", "--report", "pdf"}, 2,
+         HasPdfReports() ? "--report pdf needs --output FILE" : "this build has no PDF (it is built without Qt)"},
         {{"1", "1", "--report", "text", "--output="}, 2, "--output needs a FILE"},
         // A calculation that a check stopped has no report: the warning and why.
         {{"1", "1", "proportion1=1.5", "--report", "text"}, 1, "no report: the calculation has no result"},
