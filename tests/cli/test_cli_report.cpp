@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,10 +71,16 @@ report::ReportInput ProportionInput(const std::optional<report::SurveyDesign>& d
 std::string ExpectedReport(const report::ReportInput& input, report::Language language, report::ReportFormat format,
                            const std::string& programOutput)
 {
-    std::smatch date;
-    const bool dated = std::regex_search(programOutput, date, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}"));
-    EXPECT_TRUE(dated) << programOutput;
-    return report::RenderReport(report::ComposeReport(input, {language, dated ? date.str() : ""}), format);
+    std::string date;
+    const auto digit = [&](std::size_t at) { return std::isdigit(static_cast<unsigned char>(programOutput[at])); };
+    for (std::size_t at = 0; date.empty() && at + 10 <= programOutput.size(); ++at) {
+        if (digit(at) && digit(at + 1) && digit(at + 2) && digit(at + 3) && programOutput[at + 4] == '-' &&
+            digit(at + 5) && digit(at + 6) && programOutput[at + 7] == '-' && digit(at + 8) && digit(at + 9)) {
+            date = programOutput.substr(at, 10);
+        }
+    }
+    EXPECT_FALSE(date.empty()) << programOutput;
+    return report::RenderReport(report::ComposeReport(input, {language, date}), format);
 }
 
 TEST(CliReport, EveryFormatAndLanguageIsTheLibrarysReportOfTheCalculation)
