@@ -112,7 +112,8 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     }
     setTabOrder(last, m_lastBar->ScenariosButton());
     setTabOrder(m_lastBar->ScenariosButton(), m_lastBar->CopyButton());
-    setTabOrder(m_lastBar->CopyButton(), m_about);
+    setTabOrder(m_lastBar->CopyButton(), m_lastBar->ReportButton());
+    setTabOrder(m_lastBar->ReportButton(), m_about);
     setTabOrder(m_about, m_language);
     setTabOrder(m_language, m_confirm);
     setTabOrder(m_confirm, m_cancel);

@@ -10,6 +10,15 @@
 
 namespace dornavo::cli {
 
+bool HasPdfReports()
+{
+#ifdef DORNAVO_REPORT_PDF
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::optional<std::int32_t> ParseDigits(std::string_view text)
 {
     if (text.empty()) {
@@ -110,7 +119,7 @@ Setting ParseSetting(const std::string& arg)
 
 // The options that take a value, as "--name VALUE" or "--name=VALUE".
 const char* const kValueOptions[] = {"--vary", "--solve", "--target", "--deff", "--icc", "--cluster-size",
-                                     "--nonresponse"};
+                                     "--nonresponse", "--report", "--output"};
 
 // A number option's value, checked by `refuse` (empty when accepted).
 double AdjustmentValue(const std::string& option, const std::string& value, std::string (*refuse)(double))
@@ -163,6 +172,26 @@ void SetOption(CalcRequest& request, const std::string& option, const std::strin
         }
         request.targetResult = value.substr(0, equals);
         request.targetValue = *number;
+    } else if (option == "--report") {
+        if (request.report) {
+            throw UsageError("--report is given twice");
+        }
+        if (value == "pdf" && !HasPdfReports()) {
+            throw UsageError("--report pdf: this build has no PDF (it is built without Qt); "
+                             "use text, markdown or html");
+        }
+        if (value != "text" && value != "markdown" && value != "html" && value != "pdf") {
+            throw UsageError("--report takes text, markdown, html or pdf, not '" + value + "'");
+        }
+        request.report = value;
+    } else if (option == "--output") {
+        if (request.output) {
+            throw UsageError("--output is given twice");
+        }
+        if (value.empty()) {
+            throw UsageError("--output needs a FILE");
+        }
+        request.output = value;
     } else if (option == "--deff") {
         SetOnce(request.deff, option, AdjustmentValue(option, value, calc::RefuseDesignEffect));
     } else if (option == "--cluster-size") {
@@ -192,8 +221,22 @@ void CheckCombinations(const CalcRequest& request, bool fields)
     if (request.clusterSize.has_value() != request.icc.has_value()) {
         throw UsageError("--cluster-size and --icc go together: the design effect is 1 + (M - 1) x ICC");
     }
-    if (fields && (!request.vary.empty() || request.solve || request.HasAdjustment())) {
-        throw UsageError("--fields takes a PAGE only, without --vary, --solve or adjustments");
+    if (fields && (!request.vary.empty() || request.solve || request.HasAdjustment() || request.report)) {
+        throw UsageError("--fields takes a PAGE only, without --vary, --solve, --report or adjustments");
+    }
+    if (request.report) {
+        // A report is the report of one calculation.
+        if (!request.vary.empty() || request.solve) {
+            throw UsageError("--report reports one calculation: it cannot be combined with --vary or --solve");
+        }
+        if (request.json) {
+            throw UsageError("--report and --json cannot be combined: the report has its own format");
+        }
+        if (*request.report == "pdf" && !request.output) {
+            throw UsageError("--report pdf needs --output FILE");
+        }
+    } else if (request.output) {
+        throw UsageError("--output FILE goes with --report FORMAT");
     }
 }
 

@@ -50,8 +50,16 @@ struct CalcRequest {
     std::optional<double> icc;
     std::optional<double> nonresponse;
 
+    // --report FORMAT: "text", "markdown", "html" or "pdf" (checked: "pdf"
+    // only in a build that writes PDF files), and --output FILE.
+    std::optional<std::string> report;
+    std::optional<std::string> output;
+
     bool HasAdjustment() const { return deff || clusterSize || nonresponse; }
 };
+
+// Whether this build writes reports as PDF files (a build with Qt).
+bool HasPdfReports();
 
 // Splits the arguments (without the program name) into a request; options may
 // stand anywhere. Throws UsageError. Pages, groups and fields are resolved

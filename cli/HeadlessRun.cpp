@@ -1,9 +1,15 @@
 #include "cli/HeadlessRun.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "calc/Adjustment.h"
 #include "calc/Calculation.h"
@@ -12,8 +18,16 @@
 #include "calc/ScenarioCsv.h"
 #include "calc/Solve.h"
 #include "cli/JsonText.h"
+#include "report/CalculationReport.h"
+#include "report/Report.h"
 #include "translations/Translate.h"
 #include "ui/core/Language.h"
+#ifdef DORNAVO_REPORT_PDF
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "report/ReportPdfModule.h"
+#endif
 
 namespace dornavo::cli {
 
@@ -304,9 +318,112 @@ void PrintSolve(std::ostream& out, bool json, const calc::SolveResult& solved, c
     PrintOutcome(out, false, solved.answer.outcome, group, adjustment);
 }
 
+// --- Reports ------------------------------------------------------------------
+
+std::optional<report::SurveyDesign> DesignOf(const CalcRequest& request, const std::optional<calc::Adjustment>& adjustment)
+{
+    if (!adjustment) {
+        return std::nullopt;
+    }
+    report::SurveyDesign design;
+    design.adjustment = *adjustment;
+    design.clusterSize = request.clusterSize;
+    design.intraclassCorrelation = request.icc;
+    return design;
+}
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) {
+        file << text;
+        file.close();
+    }
+    if (!file) {
+        const int error = errno;
+        throw UsageError("cannot write '" + path + "'" + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+    }
+}
+
+#ifdef DORNAVO_REPORT_PDF
+// The PDF writer's module: the installed one, <prefix>/lib/dornavo beside
+// the program's <prefix>/bin, else the build tree's. Loaded once, never
+// unloaded (Qt is not made to be).
+report::WriteReportPdfEntry PdfWriter()
+{
+    std::vector<std::string> places;
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length > 0) {
+        self.resize(static_cast<std::size_t>(length));
+        places.push_back(self.substr(0, self.rfind('/') + 1) + "../" + report::kReportPdfModuleFolder + "/" +
+                         report::kReportPdfModule);
+    }
+    places.emplace_back(DORNAVO_REPORT_PDF_MODULE_BUILT);
+    for (const std::string& place : places) {
+        if (access(place.c_str(), F_OK) != 0) {
+            continue;
+        }
+        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            const char* why = dlerror();
+            throw std::runtime_error("the PDF writer cannot be loaded: " + std::string(why ? why : place));
+        }
+        void* entry = dlsym(module, report::kWriteReportPdfEntry);
+        if (entry == nullptr) {
+            throw std::runtime_error("the PDF writer " + place + " has no entry point");
+        }
+        return reinterpret_cast<report::WriteReportPdfEntry>(entry);
+    }
+    throw std::runtime_error(std::string("the PDF writer ") + report::kReportPdfModule + " is not installed (looked for " +
+                             places.front() + ")");
+}
+#endif
+
+// The report of one calculation in the format asked, on `out` or in the
+// file of --output. A calculation that a check stopped has no report: its
+// warnings and why go to `err`.
+int PrintReport(const CalcRequest& request, const report::ReportInput& input, bool computed, std::ostream& out,
+                std::ostream& err)
+{
+    report::ReportOptions options;
+    options.language = report::LanguageOfMessages(request.language);
+    report::ReportContent content;
+    try {
+        content = report::ComposeReport(input, options);
+    } catch (const report::ReportError& error) {
+        for (const std::string& warning : input.warnings) {
+            err << "warning: " << warning << '\n';
+        }
+        err << kProgram << ": no report: " << error.what() << '\n';
+        return computed ? kInternal : kStopped;
+    }
+    const std::string& format = *request.report;
+    if (format == "pdf") {
+#ifdef DORNAVO_REPORT_PDF
+        const std::string html = report::RenderReport(content, report::ReportFormat::Html);
+        char failure[1024] = "";
+        if (PdfWriter()(html.c_str(), content.title.c_str(), request.output->c_str(), failure, sizeof failure) != 0) {
+            throw UsageError(failure);
+        }
+        return kComputed;
+#else
+        throw UsageError("--report pdf: this build has no PDF");
+#endif
+    }
+    const std::string text = report::RenderReport(content, *report::ReportFormatFromName(format));
+    if (request.output) {
+        WriteFile(*request.output, text);
+    } else {
+        out << text;
+    }
+    return kComputed;
+}
+
 // --- Commands -----------------------------------------------------------------
 
-int Calculate(const CalcRequest& request, std::ostream& out)
+int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
 {
     const Target target = ResolveTarget(request);
     const calc::Calculation calculation = CalculationOf(request, target);
@@ -345,6 +462,11 @@ int Calculate(const CalcRequest& request, std::ostream& out)
         session.Apply(setting);
     }
     const calc::Outcome outcome = session.Press(group);
+    if (request.report) {
+        const report::ReportInput input =
+            report::ReportInputOf(target.entry->number, group, outcome, DesignOf(request, adjustment));
+        return PrintReport(request, input, outcome.Computed(), out, err);
+    }
     PrintOutcome(out, request.json, outcome, group, adjustment);
     return outcome.Computed() ? kComputed : kStopped;
 }
@@ -410,6 +532,8 @@ std::string UsageText()
     return std::string("Usage: ") + kProgram + " PAGE GROUP [NAME=TEXT ...] [--lang fr|es|en|N] [--json]\n" +
            "                    [--vary NAME=SPEC [--vary NAME=SPEC] | --solve NAME --target RESULT=VALUE]\n"
            "                    [--deff D | --cluster-size M --icc RHO] [--nonresponse R]\n"
+           "       " + kProgram + " PAGE GROUP [NAME=TEXT ...] --report text|markdown|html|pdf\n" +
+           "                    [--output FILE] [--lang fr|es|en] [adjustments]\n"
            "       " + kProgram + " PAGE --fields [--lang fr|es|en|N] [--json]\n" +
            "       " + kProgram + " --help\n"
            "\n"
@@ -457,6 +581,18 @@ std::string UsageText()
            "             " + kProgram + " 1 1 --deff 1.5 --nonresponse 0.2\n"
            "           With --solve, --target adjusted.RESULT=VALUE solves for the adjusted count.\n"
            "\n"
+           "Reports:\n"
+           "--report FORMAT\n"
+           "           prints the report of the calculation instead of its fields: title,\n"
+           "           date, the inputs and results, the adjustments given, a methods\n"
+           "           paragraph for a protocol, the formula and the references, in the\n"
+           "           language of --lang. FORMAT is text, markdown, html or pdf (pdf\n"
+           "           needs --output). Not with --vary, --solve or --json.\n" +
+           (HasPdfReports() ? "" : "           This build writes no PDF: it is built without Qt.\n") +
+           "--output FILE\n"
+           "           writes the report to FILE instead of standard output\n"
+           "             " + kProgram + " 1 1 proportion1=0.3 populationSize=10000 --report text --lang en\n"
+           "\n"
            "Exit status: 0 the calculation was done (every point of a scenario, or the\n"
            "solve found its value), 1 a check stopped it (or some point, or the target\n"
            "cannot be reached), 2 usage error.\n";
@@ -474,7 +610,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         case CalcRequest::Mode::Fields:
             return ListFields(request, out);
         case CalcRequest::Mode::Calculate:
-            return Calculate(request, out);
+            return Calculate(request, out, err);
         }
         return kInternal;
     } catch (const UsageError& error) {

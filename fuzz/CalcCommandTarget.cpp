@@ -53,6 +53,16 @@ bool Lists(const std::vector<std::string>& args)
 void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string> args = SplitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
+    // A command line that would write a file (--output) or load the PDF
+    // writer's Qt module is left out: the fuzzer writes nothing on the disk.
+    try {
+        const cli::CalcRequest request = cli::ParseArguments(args);
+        if (request.output || request.report == std::optional<std::string>("pdf")) {
+            return;
+        }
+    } catch (const std::exception&) {
+        // A usage error: RunCalc reports it below.
+    }
     ui::CurrentLanguage = ui::French;
     std::ostringstream out;
     std::ostringstream err;

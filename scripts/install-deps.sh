@@ -12,6 +12,8 @@ packages=(
   # the scenario chart, and its SVG export
   qt6-charts-dev qt6-svg-dev
   libgtest-dev libboost-math-dev
+  # the PDF reports: a font to lay them out, and pdftotext to read them back
+  fonts-dejavu-core poppler-utils
   locales
   # the installed tree and the Debian package: icons, manual pages, their checks
   librsvg2-bin gzip file binutils strace

@@ -79,6 +79,69 @@
         <source>Dernier calcul : aucun pour l&apos;instant.</source>
         <translation>Last calculation: none yet.</translation>
     </message>
+    <message>
+        <source>&amp;Rapport…</source>
+        <translation>&amp;Report…</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ReportDialog</name>
+    <message>
+        <source>Rapport de calcul</source>
+        <translation>Calculation report</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en HTML…</source>
+        <translation>Save as HTML…</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Imprimer le rapport</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Enregistrer le rapport en PDF</source>
+        <translation>Save the report as PDF</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré.</source>
+        <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le rapport en HTML</source>
+        <translation>Save the report as HTML</translation>
+    </message>
+    <message>
+        <source>Pages HTML (*.html *.htm)</source>
+        <translation>HTML pages (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
+        <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Ce calcul n&apos;a pas de résultat : il n&apos;y a rien à mettre dans un rapport. Corrigez les données et calculez de nouveau.</source>
+        <translation>This calculation has no result: there is nothing to put in a report. Correct the data and calculate again.</translation>
+    </message>
 </context>
 <context>
     <name>dornavo::app::ScenarioChart</name>

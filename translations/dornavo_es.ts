@@ -79,6 +79,69 @@
         <source>Dernier calcul : aucun pour l&apos;instant.</source>
         <translation>Último cálculo: ninguno por ahora.</translation>
     </message>
+    <message>
+        <source>&amp;Rapport…</source>
+        <translation>&amp;Informe…</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::ReportDialog</name>
+    <message>
+        <source>Rapport de calcul</source>
+        <translation>Informe de cálculo</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF…</source>
+        <translation>Guardar en PDF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en HTML…</source>
+        <translation>Guardar en HTML…</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Imprimer le rapport</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Enregistrer le rapport en PDF</source>
+        <translation>Guardar el informe en PDF</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré.</source>
+        <translation>No se pudo guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le rapport en HTML</source>
+        <translation>Guardar el informe en HTML</translation>
+    </message>
+    <message>
+        <source>Pages HTML (*.html *.htm)</source>
+        <translation>Páginas HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Ce calcul n&apos;a pas de résultat : il n&apos;y a rien à mettre dans un rapport. Corrigez les données et calculez de nouveau.</source>
+        <translation>Este cálculo no tiene resultado: no hay nada que poner en un informe. Corrija los datos y calcule de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>dornavo::app::ScenarioChart</name>

@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/ReportDialog.h"
 #include "app/scenarios/ScenarioDialog.h"
+#include "report/CalculationReport.h"
 
 namespace dornavo::app {
 
 LastCalculationBar::LastCalculationBar(QWidget* parent)
     : QFrame(parent), m_summary(new QLabel(this)), m_scenarios(new QPushButton(tr("Scé&narios…"), this)),
-      m_copy(new QPushButton(tr("Co&pier"), this))
+      m_copy(new QPushButton(tr("Co&pier"), this)), m_report(new QPushButton(tr("&Rapport…"), this))
 {
     setObjectName(QStringLiteral("lastCalculationBar"));
     setFrameShape(QFrame::StyledPanel);
@@ -21,7 +23,8 @@ LastCalculationBar::LastCalculationBar(QWidget* parent)
     m_summary->setMinimumWidth(1); // a long summary is cut, never widens the sheet
     m_scenarios->setObjectName(QStringLiteral("scenariosButton"));
     m_copy->setObjectName(QStringLiteral("copyLastButton"));
-    for (QPushButton* button : {m_scenarios, m_copy}) {
+    m_report->setObjectName(QStringLiteral("reportButton"));
+    for (QPushButton* button : {m_scenarios, m_copy, m_report}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
@@ -30,8 +33,10 @@ LastCalculationBar::LastCalculationBar(QWidget* parent)
     layout->addWidget(m_summary, 1);
     layout->addWidget(m_scenarios);
     layout->addWidget(m_copy);
+    layout->addWidget(m_report);
 
     connect(m_scenarios, &QPushButton::clicked, this, &LastCalculationBar::OpenScenarios);
+    connect(m_report, &QPushButton::clicked, this, &LastCalculationBar::OpenReport);
     connect(m_copy, &QPushButton::clicked, this, [this] {
         if (m_last) {
             QApplication::clipboard()->setText(ClipboardText(*m_last, m_adjustment));
@@ -59,6 +64,19 @@ void LastCalculationBar::CommandRan(const ui::CalculatorPage& page, ui::PageView
     }
 }
 
+void LastCalculationBar::OpenReport()
+{
+    if (!m_last) {
+        return;
+    }
+    std::optional<report::SurveyDesign> design;
+    if (m_adjustment) {
+        design = report::SurveyDesign{*m_adjustment, std::nullopt, std::nullopt};
+    }
+    const int page = calc::FindPage(m_last->calculation.page).number;
+    ShowReportDialog(window(), report::ReportInputOf(page, *m_last->group, m_last->outcome, design));
+}
+
 void LastCalculationBar::SetAdjustment(const std::optional<calc::Adjustment>& adjustment)
 {
     m_adjustment = adjustment;
@@ -69,6 +87,7 @@ void LastCalculationBar::Refresh()
 {
     m_scenarios->setEnabled(m_last.has_value());
     m_copy->setEnabled(m_last.has_value());
+    m_report->setEnabled(m_last.has_value());
     if (!m_last) {
         m_summary->setText(tr("Dernier calcul : aucun pour l'instant."));
         return;

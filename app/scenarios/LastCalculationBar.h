@@ -12,7 +12,7 @@ namespace dornavo::app {
 
 // The slim bar below the sheet's tabs: the last group that computed, its
 // page, title and results, with the buttons that open its scenarios and copy
-// it. A calculation stopped by a check leaves it as it was.
+// it, or take away its report. A calculation stopped by a check leaves it as it was.
 class LastCalculationBar : public QFrame {
     Q_OBJECT
 public:
@@ -30,9 +30,12 @@ public:
     QLabel* Summary() const { return m_summary; }
     QPushButton* ScenariosButton() const { return m_scenarios; }
     QPushButton* CopyButton() const { return m_copy; }
+    QPushButton* ReportButton() const { return m_report; }
 
     // Opens the scenario dialog of the last calculation.
     void OpenScenarios();
+    // Opens the report dialog of the last calculation, with its adjustment.
+    void OpenReport();
 
 signals:
     void Changed();
@@ -45,6 +48,7 @@ private:
     QLabel* m_summary;
     QPushButton* m_scenarios;
     QPushButton* m_copy;
+    QPushButton* m_report;
 };
 
 } // namespace dornavo::app

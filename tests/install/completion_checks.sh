@@ -75,6 +75,15 @@ expect_only 'dornavo-calc proportion --fields '
 expect_only 'dornavo-calc --j' --json
 expect_only 'dornavo-calc proportion 1 --lang ' fr es en
 expect_only 'dornavo-calc proportion 1 --lang=e' es en
+# The report formats: pdf in a build that writes PDF files only.
+if dornavo-calc --help | grep -q 'writes no PDF'; then
+    expect_only 'dornavo-calc proportion 1 --report ' text markdown html
+else
+    expect_only 'dornavo-calc proportion 1 --report ' text markdown html pdf
+fi
+expect_only 'dornavo-calc proportion 1 --report=m' markdown
+# The format is no page or group: the settings come next.
+expect 'dornavo-calc proportion --report html 1 ' proportion1= precision1=
 expect_only 'dornavo-calc nosuchpage 1 ' 
 expect_only 'dornavo-calc proportion 1 --solve power' power2 power4
 expect_only 'dornavo-calc proportion 1 --vary precision' precision1= precision3=

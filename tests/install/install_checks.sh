@@ -34,6 +34,7 @@ layout)
     expect_file share/bash-completion/completions/dornavo-calc
     if [ "$gui" = ON ]; then
         expect_file bin/dornavo
+        expect_file lib/dornavo/dornavo-report-pdf.so
         expect_file share/man/man1/dornavo.1.gz
         expect_file share/applications/$app_id.desktop
         expect_file share/metainfo/$app_id.metainfo.xml

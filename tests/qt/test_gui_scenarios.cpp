@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "app/ReportDialog.h"
 #include "app/scenarios/LastCalculationBar.h"
 #include "app/scenarios/ScenarioChart.h"
 #include "app/scenarios/ScenarioDialog.h"
@@ -453,6 +454,31 @@ private slots:
         QTest::keyClick(scenarios, Qt::Key_Return);
         QCOMPARE(title, QStringLiteral("Scénarios : Proportion (pourcentage) · 1. Pour évaluer une proportion dans une "
                                        "population"));
+        QVERIFY(s.sheet->isVisible());
+    }
+
+    void theBarsReportIsTheReportOfTheLastCalculation()
+    {
+        ShownSheet s;
+        QVERIFY(!s.sheet->LastBar()->ReportButton()->isEnabled());
+        QWidget* form = s.Open(1);
+        Type(form, 1070, "0.3");
+        Type(form, 1071, "0.05");
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        const QString n = TextOf(form, 1073);
+        QPushButton* report = s.sheet->LastBar()->ReportButton();
+        QVERIFY(report->isEnabled());
+        QString text;
+        guitest::WhenModal([](QWidget* w) { return qobject_cast<app::ReportDialog*>(w) != nullptr; },
+                           [&](QWidget* w) {
+                               text = qobject_cast<app::ReportDialog*>(w)->PlainText();
+                               QTest::keyClick(w, Qt::Key_Escape);
+                           });
+        report->setFocus();
+        QTest::keyClick(report, Qt::Key_Return);
+        // The paragraph of the group that computed, with the page's number.
+        QVERIFY2(text.contains(QString::fromUtf8("30\u00a0%")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("échantillon de %1 sujets").arg(n)), qPrintable(text));
         QVERIFY(s.sheet->isVisible());
     }
 };
