@@ -1,10 +1,10 @@
 #include "calc/Calculation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
+#include "calc/NumberText.h"
 #include "ui/core/TextConversions.h"
 
 namespace dornavo::calc {
@@ -22,19 +22,6 @@ std::string Quoted(const std::string& text)
 }
 
 // Decimal digits only, at least one, within 32 bits.
-std::optional<std::int32_t> Digits(std::string_view text)
-{
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 bool IsList(const ui::CalculatorPage& page, const FieldBinding& binding)
 {
     if (binding.kind != FieldKind::Control) {
@@ -90,7 +77,7 @@ std::string PageTitle(int number, const std::string& name)
 const pages::PageEntry& FindPage(const std::string& pageArg)
 {
     const pages::PageEntry* entry = nullptr;
-    if (const auto number = Digits(pageArg)) {
+    if (const auto number = ParseDigits(pageArg)) {
         entry = pages::FindCalculatorPage(*number);
     } else {
         for (const pages::PageEntry& each : pages::CalculatorPages()) {
@@ -131,7 +118,7 @@ const ui::PageGroup& PageSession::Group(int number) const
 const FieldBinding* PageSession::FindField(const std::string& name) const
 {
     const auto& bindings = m_page->Bindings();
-    if (const auto id = Digits(name)) {
+    if (const auto id = ParseDigits(name)) {
         // A control id: the value bound to it, else a list.
         for (const FieldBinding& binding : bindings) {
             if (binding.controlId == *id && binding.kind != FieldKind::Control) {
@@ -197,7 +184,7 @@ void PageSession::Apply(const Setting& setting)
         return;
     }
     case FieldKind::RadioGroup: {
-        const auto index = Digits(setting.text);
+        const auto index = ParseDigits(setting.text);
         const int count = static_cast<int>(binding.radioButtons.size());
         if (!index || *index >= count) {
             refuse(what + " takes the index of one of its " + std::to_string(count) + " buttons, 0 to " +

@@ -14,6 +14,10 @@ namespace dornavo::calc {
 // are not numbers here).
 std::optional<double> ParseFiniteNumber(std::string_view text);
 
+// Decimal digits only, within 32 bits: a page number, a control id, a radio
+// index.
+std::optional<std::int32_t> ParseDigits(std::string_view text);
+
 // An optional "-" and decimal digits within 64 bits, nothing else.
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 

@@ -1,7 +1,6 @@
 #include "cli/CalcArguments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 #include "calc/Adjustment.h"
@@ -21,21 +20,7 @@ bool HasPdfReports()
 
 std::optional<std::int32_t> ParseDigits(std::string_view text)
 {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-    }
-    // from_chars reports a value beyond 32 bits as out of range, never wraps.
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return calc::ParseDigits(text);
 }
 
 std::optional<std::int32_t> ParseSignedInt32(std::string_view text)
