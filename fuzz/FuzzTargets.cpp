@@ -14,6 +14,7 @@ const std::vector<Target>& Targets()
         {"calc_command", &FuzzCalcCommand},
         {"page_fields", &FuzzPageFields},
         {"mhtml", &FuzzMhtml},
+        {"scenario_options", &FuzzScenarioOptions},
     };
     return targets;
 }

@@ -44,8 +44,11 @@ void FuzzPageFields(const std::uint8_t* data, std::size_t size);
 // The help documents' MHTML reader: the input is the document.
 void FuzzMhtml(const std::uint8_t* data, std::size_t size);
 
-// Every target, by name. The scenario ranges and the solve options of the
-// calculation layer come here as targets of their own.
+// The calculation layer's options written as text: a scenario's range, a
+// variation of a group's input (run when small), a solve request.
+void FuzzScenarioOptions(const std::uint8_t* data, std::size_t size);
+
+// Every target, by name.
 const std::vector<Target>& Targets();
 
 // Whether a text shows an infinite or not-a-number value: a word "inf",

@@ -20,7 +20,7 @@ fi
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 out="${FUZZ_OUT:-$build/fuzz-out}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
-targets=(${FUZZ_TARGETS:-text_conversions calc_command page_fields mhtml})
+targets=(${FUZZ_TARGETS:-text_conversions calc_command page_fields mhtml scenario_options})
 
 # clang 14 of Debian 12 carries libFuzzer in libclang-rt-14-dev.
 SUDO=""
