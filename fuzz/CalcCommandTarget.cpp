@@ -1,5 +1,6 @@
 // A whole dornavo-calc command line, run in-process as main() runs it: the
 // input's lines are the arguments.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -48,6 +49,36 @@ bool Lists(const std::vector<std::string>& args)
     return false;
 }
 
+// The lines of the output but those NAME=TEXT whose TEXT is one typed in a
+// setting.
+std::string ComputedLines(const std::vector<std::string>& args, const std::string& out)
+{
+    std::vector<std::string> typed;
+    for (const std::string& arg : args) {
+        const std::size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) != 0 && equals != std::string::npos) {
+            typed.push_back(arg.substr(equals + 1));
+        }
+    }
+    std::string kept;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        std::size_t end = out.find('\n', start);
+        if (end == std::string::npos) {
+            end = out.size();
+        }
+        const std::string line = out.substr(start, end - start);
+        const std::size_t equals = line.find('=');
+        const bool asTyped = equals != std::string::npos &&
+                             std::find(typed.begin(), typed.end(), line.substr(equals + 1)) != typed.end();
+        if (!asTyped) {
+            kept += line + '\n';
+        }
+        start = end + 1;
+    }
+    return kept;
+}
+
 } // namespace
 
 void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
@@ -73,8 +104,10 @@ void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
     switch (status) {
     case cli::kComputed:
         // A calculation shows every field as the page wrote it back: an
-        // infinite or undefined value there is a result nobody can use.
-        if (!Lists(args) && ShowsNonFinite(out.str())) {
+        // infinite or undefined value there is a result nobody can use. A
+        // field that shows a text exactly as it was typed (the other result
+        // field of the confidence-interval page, say) shows the user's words.
+        if (!Lists(args) && ShowsNonFinite(ComputedLines(args, out.str()))) {
             Report(what + " computed and shows a value that is not finite:\n" + out.str());
         }
         [[fallthrough]];
