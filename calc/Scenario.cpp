@@ -52,10 +52,10 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
 {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos || equals == 0) {
-        Refuse("--vary takes NAME=SPEC, not '" + argument + "'");
+        Refuse("--vary takes NAME=VALUES, not '" + argument + "'");
     }
     const std::string name = argument.substr(0, equals);
-    const std::string spec = argument.substr(equals + 1);
+    const std::string valuesText = argument.substr(equals + 1);
     const ui::FieldBinding* binding = session.FindField(name);
     if (binding == nullptr || group.FindInput(binding->name) == nullptr) {
         std::string inputs;
@@ -65,19 +65,19 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
         Refuse("'" + name + "' is not an input of group " + std::to_string(group.number) + " on " +
                PageTitle(session.Number(), session.Name()) + "; its inputs are " + inputs);
     }
-    if (spec.empty()) {
+    if (valuesText.empty()) {
         Refuse("--vary " + name + " has no values");
     }
 
     Variation variation;
     variation.name = binding->name;
-    if (spec.find(':') == std::string::npos) {
+    if (valuesText.find(':') == std::string::npos) {
         std::size_t start = 0;
         while (true) {
-            const std::size_t comma = spec.find(',', start);
-            const std::string item = spec.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::size_t comma = valuesText.find(',', start);
+            const std::string item = valuesText.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (item.empty()) {
-                Refuse("--vary " + name + " has an empty value in its list '" + spec + "'");
+                Refuse("--vary " + name + " has an empty value in its list '" + valuesText + "'");
             }
             variation.texts.push_back(item);
             if (variation.texts.size() > kMaxScenarioPoints) {
@@ -95,15 +95,15 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
-        const std::size_t colon = spec.find(':', start);
-        parts.push_back(spec.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+        const std::size_t colon = valuesText.find(':', start);
+        parts.push_back(valuesText.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
         if (colon == std::string::npos) {
             break;
         }
         start = colon + 1;
     }
     if (parts.size() != 3) {
-        Refuse("--vary " + name + " takes a list a,b,c or a range FROM:TO:STEP, not '" + spec + "'");
+        Refuse("--vary " + name + " takes a list a,b,c or a range FROM:TO:STEP, not '" + valuesText + "'");
     }
     double numbers[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {

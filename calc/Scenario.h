@@ -26,8 +26,8 @@ struct Variation {
     std::vector<std::string> texts;
 };
 
-// NAME=SPEC for a group of a page: NAME an input of the group (name or
-// control id), SPEC a list "a,b,c" of texts or a range FROM:TO:STEP. The
+// NAME=VALUES for a group of a page: NAME an input of the group (name or
+// control id), VALUES a list "a,b,c" of texts or a range FROM:TO:STEP. The
 // values of a range are written as the page writes numbers; for a field that
 // holds an integer (a count, a radio index, a check box) they must be whole
 // numbers within 32 bits. Throws CalcError.

@@ -37,7 +37,7 @@ struct CalcRequest {
     std::int32_t language = 0; // French
     bool json = false;
 
-    // --vary NAME=SPEC, at most two, as given.
+    // --vary NAME=VALUES, at most two, as given.
     std::vector<std::string> vary;
     // --solve NAME --target RESULT=VALUE; "adjusted." may begin RESULT.
     std::optional<std::string> solve;

@@ -530,7 +530,7 @@ std::string UsageText()
         pagesText += line + "\n";
     }
     return std::string("Usage: ") + kProgram + " PAGE GROUP [NAME=TEXT ...] [--lang fr|es|en|N] [--json]\n" +
-           "                    [--vary NAME=SPEC [--vary NAME=SPEC] | --solve NAME --target RESULT=VALUE]\n"
+           "                    [--vary NAME=VALUES [--vary NAME=VALUES] | --solve NAME --target RESULT=VALUE]\n"
            "                    [--deff D | --cluster-size M --icc RHO] [--nonresponse R]\n"
            "       " + kProgram + " PAGE GROUP [NAME=TEXT ...] --report text|markdown|html|pdf\n" +
            "                    [--output FILE] [--lang fr|es|en] [adjustments]\n"
@@ -553,8 +553,8 @@ std::string UsageText()
            "--fields   lists the page's fields: name, control id, kind, default, label\n"
            "\n"
            "Scenarios:\n"
-           "--vary NAME=SPEC\n"
-           "           calculates the group once per value of its input NAME: SPEC is a list\n"
+           "--vary NAME=VALUES\n"
+           "           calculates the group once per value of its input NAME: VALUES is a list\n"
            "           a,b,c or a range FROM:TO:STEP (TO included within half a step; the\n"
            "           i-th value is FROM + i x STEP). Twice: the grid of both, the first\n"
            "           varying slowest; 10000 points at most. Prints CSV (the varied\n"

@@ -1,5 +1,5 @@
 // The options of the calculation layer that a user or a script writes as
-// text: the ranges of a scenario (FROM:TO:STEP), a variation NAME=SPEC of a
+// text: the ranges of a scenario (FROM:TO:STEP), a variation NAME=VALUES of a
 // group's input, run as a scenario when it is small, and a solve request
 // (an input, a count, a target). The first byte chooses which, the next ones
 // the page, the group and the fields; the rest, line by line, are the texts.
@@ -97,15 +97,15 @@ void CheckOutcome(const std::string& what, const calc::Outcome& outcome)
 }
 
 void CheckVariation(const pages::PageEntry& entry, const ui::PageGroup& group, const std::string& name,
-                    const std::string& spec)
+                    const std::string& valuesText)
 {
     const calc::Calculation base{std::to_string(entry.number), group.number, {}};
     const std::string what = "page " + std::to_string(entry.number) + " group " + std::to_string(group.number) +
-                             " --vary " + Printable(name + "=" + spec);
+                             " --vary " + Printable(name + "=" + valuesText);
     calc::Variation variation;
     try {
         calc::PageSession session(entry);
-        variation = calc::ParseVariation(name + "=" + spec, session, group);
+        variation = calc::ParseVariation(name + "=" + valuesText, session, group);
     } catch (const calc::CalcError&) {
         return;
     }

@@ -68,7 +68,7 @@ const std::vector<GroupSpec>& GroupSpecs();
 const GroupSpec& FindGroupSpec(int page, int group);
 
 // The sentences that describe survey adjustments, in the language.
-std::vector<std::string> AdjustmentSentences(const GroupSpec& spec, const Adjustments& adjustments,
+std::vector<std::string> AdjustmentSentences(const GroupSpec& described, const Adjustments& adjustments,
                                              Language language);
 
 // French typography: a no-break space before a colon, a narrow one before a

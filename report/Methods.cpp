@@ -1166,9 +1166,9 @@ const std::vector<GroupSpec>& GroupSpecs()
 
 const GroupSpec& FindGroupSpec(int page, int group)
 {
-    for (const GroupSpec& spec : GroupSpecs()) {
-        if (spec.page == page && spec.group == group) {
-            return spec;
+    for (const GroupSpec& described : GroupSpecs()) {
+        if (described.page == page && described.group == group) {
+            return described;
         }
     }
     throw ReportError("no group " + std::to_string(group) + " on page " + std::to_string(page));
@@ -1187,7 +1187,7 @@ std::string FrenchPunctuation(const std::string& text)
     return out;
 }
 
-std::vector<std::string> AdjustmentSentences(const GroupSpec& spec, const Adjustments& adjustments,
+std::vector<std::string> AdjustmentSentences(const GroupSpec& described, const Adjustments& adjustments,
                                              Language language)
 {
     std::vector<std::string> sentences;
@@ -1205,7 +1205,7 @@ std::vector<std::string> AdjustmentSentences(const GroupSpec& spec, const Adjust
     for (std::size_t i = 0; i < adjustments.adjustedCounts.size(); ++i) {
         const auto& [field, count] = adjustments.adjustedCounts[i];
         std::string noun = Say(language, kSubjects);
-        for (const CountSpec& known : spec.counts) {
+        for (const CountSpec& known : described.counts) {
             if (known.field == field) {
                 noun = Say(language, known.noun);
             }
@@ -1242,15 +1242,15 @@ std::vector<std::string> AdjustmentSentences(const GroupSpec& spec, const Adjust
 
 std::string MethodsParagraph(const ReportInput& input, Language language)
 {
-    const GroupSpec& spec = FindGroupSpec(input.page, input.group);
+    const GroupSpec& described = FindGroupSpec(input.page, input.group);
     const Fields fields(input.fields);
-    std::string text = spec.paragraph(fields, language);
+    std::string text = described.paragraph(fields, language);
     if (language == Language::French) {
         // French sets its colons and semicolons off with a no-break space.
         text = FrenchPunctuation(text);
     }
     if (input.adjustments) {
-        for (const std::string& sentence : AdjustmentSentences(spec, *input.adjustments, language)) {
+        for (const std::string& sentence : AdjustmentSentences(described, *input.adjustments, language)) {
             text += " " + sentence;
         }
     }

@@ -95,18 +95,18 @@ std::string ControlLabel(const ui::CalculatorPage& page, int id)
     return control != nullptr ? control->label : std::string();
 }
 
-ReportRow MakeRow(const ui::CalculatorPage& page, const Fields& fields, const RowSpec& spec)
+ReportRow MakeRow(const ui::CalculatorPage& page, const Fields& fields, const RowSpec& described)
 {
-    const ui::FieldBinding* binding = FindBinding(page, spec.field);
+    const ui::FieldBinding* binding = FindBinding(page, described.field);
     if (binding == nullptr) {
-        throw ReportError("the page has no field " + spec.field);
+        throw ReportError("the page has no field " + described.field);
     }
     ReportRow row;
-    row.label = Tidy(spec.label.empty() ? ControlLabel(page, binding->controlId) : spec.label);
-    row.text = fields.Text(spec.field);
+    row.label = Tidy(described.label.empty() ? ControlLabel(page, binding->controlId) : described.label);
+    row.text = fields.Text(described.field);
     if (binding->kind == ui::FieldKind::RadioGroup) {
         // The checked button's label.
-        const std::int64_t index = fields.Integer(spec.field);
+        const std::int64_t index = fields.Integer(described.field);
         if (index >= 0 && index < static_cast<std::int64_t>(binding->radioButtons.size())) {
             row.text = Tidy(ControlLabel(page, binding->radioButtons[static_cast<std::size_t>(index)]));
         }
@@ -138,7 +138,7 @@ std::string Colon(Language language)
 
 ReportContent ComposeReport(const ReportInput& input, const ReportOptions& options)
 {
-    const GroupSpec& spec = FindGroupSpec(input.page, input.group);
+    const GroupSpec& described = FindGroupSpec(input.page, input.group);
     const pages::PageEntry* entry = pages::FindCalculatorPage(input.page);
     if (entry == nullptr) {
         throw ReportError("page " + std::to_string(input.page) + " is not built into this program");
@@ -156,18 +156,18 @@ ReportContent ComposeReport(const ReportInput& input, const ReportOptions& optio
     content.page = input.page;
     content.group = input.group;
     content.pageCaption = Say(language, kPageCaptions[input.page - 1]);
-    content.groupTitle = Say(language, spec.title);
-    for (const RowSpec& row : spec.inputs(fields)) {
+    content.groupTitle = Say(language, described.title);
+    for (const RowSpec& row : described.inputs(fields)) {
         content.inputs.push_back(MakeRow(*page, fields, row));
     }
-    for (const RowSpec& row : spec.results(fields)) {
+    for (const RowSpec& row : described.results(fields)) {
         content.results.push_back(MakeRow(*page, fields, row));
     }
     content.warnings = input.warnings;
     if (input.adjustments) {
-        content.adjustments = AdjustmentSentences(spec, *input.adjustments, language);
+        content.adjustments = AdjustmentSentences(described, *input.adjustments, language);
     }
-    for (const std::string& formula : spec.formulas) {
+    for (const std::string& formula : described.formulas) {
         const std::string html = DocumentHtml(formula);
         content.formulaHtml += html;
         content.formulaText += (content.formulaText.empty() ? "" : "\n") + HtmlToText(html);

@@ -560,12 +560,12 @@ void ScenarioDialog::Recompute()
     const std::string field = m_varied->currentData().toString().toStdString();
     const std::string second = m_second->currentData().toString().toStdString();
     try {
-        const QString spec = m_rangeChoice->isChecked()
+        const QString valuesText = m_rangeChoice->isChecked()
                                  ? RemoveBlanks(m_from->text() + QLatin1Char(':') + m_to->text() + QLatin1Char(':') +
                                                 m_step->text())
                                  : RemoveBlanks(m_list->text());
         std::vector<calc::Variation> variations;
-        variations.push_back(calc::ParseVariation(field + "=" + spec.toStdString(), *m_session, *m_last.group));
+        variations.push_back(calc::ParseVariation(field + "=" + valuesText.toStdString(), *m_session, *m_last.group));
         if (!second.empty()) {
             variations.push_back(calc::ParseVariation(second + "=" + RemoveBlanks(m_secondList->text()).toStdString(),
                                                       *m_session, *m_last.group));

@@ -77,8 +77,8 @@ TEST(CalcVariation, ListsRangesAndIntegerFields)
         int group;
         const char* message;
     } refused[] = {
-        {"precision1", "1", 1, "--vary takes NAME=SPEC"},
-        {"=0.1", "1", 1, "--vary takes NAME=SPEC"},
+        {"precision1", "1", 1, "--vary takes NAME=VALUES"},
+        {"=0.1", "1", 1, "--vary takes NAME=VALUES"},
         {"precision1=", "1", 1, "has no values"},
         {"precision1=0.1,,0.2", "1", 1, "an empty value"},
         {"precision3=0.1", "1", 1, "'precision3' is not an input of group 1 on page 1 (proportion); its inputs are"},

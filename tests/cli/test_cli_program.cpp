@@ -180,7 +180,7 @@ const Case kCases[] = {
     {"Vary_ThreeTimes", 1, {"1", "1", "--vary", "a=1", "--vary", "b=1", "--vary", "c=1"}, 2, {}, "more than twice"},
     {"Vary_SameTwice", 1, {"1", "1", "--vary", "precision1=0.1", "--vary", "precision1=0.2"}, 2, {}, "given twice"},
     {"Vary_NoSpec", 1, {"1", "1", "--vary"}, 2, {}, "--vary needs a value"},
-    {"Vary_Malformed", 1, {"1", "1", "--vary", "precision1"}, 2, {}, "--vary takes NAME=SPEC"},
+    {"Vary_Malformed", 1, {"1", "1", "--vary", "precision1"}, 2, {}, "--vary takes NAME=VALUES"},
     {"Vary_RefusedValue", 1, {"1", "1", "--vary", "populationSize=10,-1"}, 2, {}, "accepts digits only"},
     {"Vary_WithFields", 1, {"1", "--fields", "--vary", "precision1=0.1"}, 2, {}, "--fields takes a PAGE only"},
     {"Solve_WithoutTarget", 1, {"1", "2", "--solve", "power2"}, 2, {}, "--solve needs --target"},

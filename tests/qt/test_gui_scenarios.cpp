@@ -75,8 +75,8 @@ struct Group1Scenario {
     {
         calc::PageSession session(calc::FindPage("1"));
         std::vector<calc::Variation> variations;
-        for (const std::string& spec : specs) {
-            variations.push_back(calc::ParseVariation(spec, session, session.Group(1)));
+        for (const std::string& variationText : specs) {
+            variations.push_back(calc::ParseVariation(variationText, session, session.Group(1)));
         }
         return calc::RunScenario(last.calculation, variations);
     }
