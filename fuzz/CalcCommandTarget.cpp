@@ -8,6 +8,7 @@
 
 #include "cli/CalcArguments.h"
 #include "cli/HeadlessRun.h"
+#include "cli/JsonText.h"
 #include "fuzz/FuzzTargets.h"
 #include "ui/core/Language.h"
 
@@ -49,8 +50,8 @@ bool Lists(const std::vector<std::string>& args)
     return false;
 }
 
-// The lines of the output but those NAME=TEXT whose TEXT is one typed in a
-// setting.
+// The output without the texts typed in a setting: the lines NAME=TEXT whose
+// TEXT is one of them, and in JSON their quoted strings.
 std::string ComputedLines(const std::vector<std::string>& args, const std::string& out)
 {
     std::vector<std::string> typed;
@@ -75,6 +76,17 @@ std::string ComputedLines(const std::vector<std::string>& args, const std::strin
             kept += line + '\n';
         }
         start = end + 1;
+    }
+    // With --json a field is "NAME": "TEXT" on one line: the typed texts are
+    // taken out as the JSON writer quotes them.
+    for (const std::string& text : typed) {
+        if (text.empty()) {
+            continue;
+        }
+        const std::string quoted = cli::JsonString(text);
+        for (std::size_t at = kept.find(quoted); at != std::string::npos; at = kept.find(quoted, at)) {
+            kept.replace(at, quoted.size(), "\"\"");
+        }
     }
     return kept;
 }
