@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/Report.h"
@@ -35,11 +36,30 @@ private:
     const std::vector<std::pair<std::string, std::string>>& m_fields;
 };
 
+// A label of a report's row in the three languages.
+struct RowLabel {
+    std::string french;
+    std::string spanish;
+    std::string english;
+
+    RowLabel() = default;
+    RowLabel(const Phrase& phrase) : french(phrase.french), spanish(phrase.spanish), english(phrase.english) {}
+    RowLabel(std::string fr, std::string es, std::string en)
+        : french(std::move(fr)), spanish(std::move(es)), english(std::move(en))
+    {
+    }
+    const std::string& In(Language language) const
+    {
+        return language == Language::Spanish ? spanish : language == Language::English ? english : french;
+    }
+};
+
 struct RowSpec {
     std::string field;
     // The label when the screen's own would not do (a radio group, a cell of
-    // a table, two results both labelled "n ="); empty for the screen's.
-    std::string label;
+    // a table, two results both labelled "n ="); empty for the screen's,
+    // translated as the form is.
+    RowLabel label;
     // Whether the row applies to this calculation; none for always.
     std::function<bool(const Fields&)> applies;
 };

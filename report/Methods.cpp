@@ -101,7 +101,7 @@ struct Prose {
     Language lang;
 
     std::string Pct(const std::string& name) const { return ProsePercent(f.Number(name), lang); }
-    std::string Points(const std::string& name) const { return ProsePoints(f.Number(name), lang); }
+    std::string Points(const std::string& name) const { return ProsePercentagePoints(f.Number(name), lang); }
     // A number as its field shows it, when the page wrote it with few
     // digits (a typed value, a statistic rounded by the page); otherwise
     // to six significant digits.
@@ -154,7 +154,7 @@ void RequireComputed(const Fields& f, std::initializer_list<const char*> results
 const Phrase kSubjects{"sujets", "sujetos", "subjects"};
 const Phrase kSubjectsEach{"sujets par population", "sujetos por población", "subjects per population"};
 
-RowSpec Row(std::string field, std::string label = {})
+RowSpec Row(std::string field, RowLabel label = {})
 {
     return {std::move(field), std::move(label), nullptr};
 }
@@ -203,13 +203,13 @@ std::string Proportion1(const Fields& f, Language lang)
     RequireComputed(f, {"sampleSize1"});
     const Prose s{f, lang};
     return Fill(s.T({"En supposant une proportion attendue de {p}, un échantillon de {n} sujets permet de "
-                     "l'estimer avec une précision absolue de ±{d} points de pourcentage au niveau de confiance "
+                     "l'estimer avec une précision absolue de ±{d} au niveau de confiance "
                      "de {conf}. La taille a été {method}{fpc} ({ref}).",
                      "Suponiendo una proporción esperada del {p}, una muestra de {n} sujetos permite estimarla "
-                     "con una precisión absoluta de ±{d} puntos porcentuales con un nivel de confianza del {conf}. "
+                     "con una precisión absoluta de ±{d} con un nivel de confianza del {conf}. "
                      "El tamaño fue {method}{fpc} ({ref}).",
                      "Assuming an expected proportion of {p}, a sample of {n} subjects estimates it with an "
-                     "absolute precision of ±{d} percentage points at a {conf} confidence level. The size was "
+                     "absolute precision of ±{d} at a {conf} confidence level. The size was "
                      "{method}{fpc} ({ref})."}),
                 {{"p", s.Pct("proportion1")},
                  {"n", s.Count("sampleSize1")},
@@ -265,11 +265,11 @@ std::string Proportion3(const Fields& f, Language lang)
                         {"n2", s.Count("secondSampleSize3")}};
     const std::string opening =
         Fill(s.T({"Pour estimer la différence entre deux proportions attendues de {p1} et {p2} avec une précision "
-                  "absolue de ±{d} points de pourcentage au niveau de confiance de {conf}, ",
+                  "absolue de ±{d} au niveau de confiance de {conf}, ",
                   "Para estimar la diferencia entre dos proporciones esperadas del {p1} y del {p2} con una "
-                  "precisión absoluta de ±{d} puntos porcentuales con un nivel de confianza del {conf}, ",
+                  "precisión absoluta de ±{d} con un nivel de confianza del {conf}, ",
                   "To estimate the difference between two proportions expected to be {p1} and {p2} with an "
-                  "absolute precision of ±{d} percentage points at a {conf} confidence level, "}),
+                  "absolute precision of ±{d} at a {conf} confidence level, "}),
              common);
     if (FixedMode(f, "sizeMode3")) {
         Values values = common;
@@ -841,9 +841,7 @@ std::string Interval1(const Fields& f, Language lang)
                   {"x", show(r[0])},
                   {"n", s.Count("sampleSize")},
                   {"conf", ProsePercent(1 - risk, lang)},
-                  {"d", mean ? ProseNumber(r[1], lang) : ProsePoints(r[1], lang) + " " +
-                                                             s.T({"points de pourcentage", "puntos porcentuales",
-                                                                  "percentage points"})},
+                  {"d", mean ? ProseNumber(r[1], lang) : ProsePercentagePoints(r[1], lang)},
                   {"low", show(r[2])},
                   {"high", show(r[3])},
                   {"sd", mean ? Fill(s.T({" (écart-type {s})", " (desviación típica {s})", " (standard deviation {s})"}),
@@ -893,9 +891,7 @@ std::string Interval2(const Fields& f, Language lang)
                  {"b", sample("value2", "stdDev2", "sampleSize2")},
                  {"x", show(r[0])},
                  {"conf", ProsePercent(1 - risk, lang)},
-                 {"d", mean ? ProseNumber(r[1], lang)
-                            : ProsePoints(r[1], lang) + " " +
-                                  s.T({"points de pourcentage", "puntos porcentuales", "percentage points"})},
+                 {"d", mean ? ProseNumber(r[1], lang) : ProsePercentagePoints(r[1], lang)},
                  {"low", show(r[2])},
                  {"high", show(r[3])},
                  {"method", IntervalMethod(s, mean)},
@@ -913,7 +909,7 @@ std::function<Rows(const Fields&)> Always(Rows rows)
     return [rows](const Fields&) { return rows; };
 }
 
-const char* const kTestLabel = "Test :";
+const Phrase kTestLabel{"Test :", "Prueba:", "Test:"};
 
 // The population field applies to the estimates that correct for it.
 Rows ProportionDifferenceInputs(const Fields& f)
@@ -930,10 +926,16 @@ Rows ProportionDifferenceInputs(const Fields& f)
     return rows;
 }
 
-std::function<Rows(const Fields&)> ExposureInputs(const ExposureWords& w, int group, const char* ratioLabel)
+const Phrase kControlsPerCase{"Prendre … témoin(s) pour 1 cas :", "Tomar … control(es) por 1 caso:",
+                              "Take … control(s) per case:"};
+const Phrase kUnexposedPerExposed{"Prendre … non-exposé(s) pour 1 exposé :", "Tomar … no expuesto(s) por 1 expuesto:",
+                                  "Take … unexposed per exposed:"};
+
+std::function<Rows(const Fields&)> ExposureInputs(const ExposureWords& w, int group, const Phrase& ratioLabel)
 {
     const ExposureWords* words = &w;
-    return [words, group, ratioLabel](const Fields& f) {
+    const Phrase* ratio = &ratioLabel;
+    return [words, group, ratio](const Fields& f) {
         Rows rows{Row(Named(words->first, group)), Row(Named(words->second, group)), Row(Named(words->effect, group))};
         if (group == 1) {
             rows.push_back(Row("relativePrecision1"));
@@ -945,7 +947,7 @@ std::function<Rows(const Fields&)> ExposureInputs(const ExposureWords& w, int gr
         if (FixedMode(f, Named("sizeMode", group).c_str())) {
             rows.push_back(Row(Named(words->fixed, group)));
         } else {
-            rows.push_back(Row(Named("ratioList", group), ratioLabel));
+            rows.push_back(Row(Named("ratioList", group), *ratio));
         }
         return rows;
     };
@@ -958,7 +960,11 @@ Rows ChiSquareInputs(const Fields& f)
     const int classes = ActiveCount(f, "useClass");
     for (int i = 1; i <= sets; ++i) {
         for (int j = 1; j <= classes; ++j) {
-            rows.push_back(Row(CellName(i, j), "Set " + std::to_string(i) + ", Classe " + std::to_string(j)));
+            const std::string set = std::to_string(i);
+            const std::string column = std::to_string(j);
+            rows.push_back(Row(CellName(i, j), RowLabel("Set " + set + ", Classe " + column + " :",
+                                                        "Conjunto " + set + ", Clase " + column + ":",
+                                                        "Set " + set + ", Class " + column + ":")));
         }
     }
     return rows;
@@ -967,7 +973,7 @@ Rows ChiSquareInputs(const Fields& f)
 std::function<Rows(const Fields&)> IntervalInputs(int group)
 {
     return [group](const Fields& f) {
-        Rows rows{Row("populationSize"), Row("measureType", "Type de mesure :"), Row("errorRiskList")};
+        Rows rows{Row("populationSize"), Row("measureType", {"Type de mesure :", "Tipo de medida:", "Type of measure:"}), Row("errorRiskList")};
         const bool mean = f.Integer("measureType") == 0;
         const std::vector<std::string> suffixes = group == 1 ? std::vector<std::string>{""}
                                                              : std::vector<std::string>{"1", "2"};
@@ -1016,7 +1022,7 @@ const std::vector<GroupSpec>& GroupSpecs()
           "3. Estimating the difference of a proportion in two populations"},
          {"maths/p01g3"},
          ProportionDifferenceInputs,
-         Always({Row("firstSampleSize3", "n = (pop. 1)"), Row("secondSampleSize3", "n = (pop. 2)")}),
+         Always({Row("firstSampleSize3", {"n = (pop. 1)", "n = (pobl. 1)", "n = (pop. 1)"}), Row("secondSampleSize3", {"n = (pop. 2)", "n = (pobl. 2)", "n = (pop. 2)"})}),
          {{"firstSampleSize3", {"sujets dans la première population", "sujetos en la primera población",
                                 "subjects in the first population"}},
           {"secondSampleSize3", {"sujets dans la seconde population", "sujetos en la segunda población",
@@ -1028,7 +1034,7 @@ const std::vector<GroupSpec>& GroupSpecs()
           "4. Testing the difference of a proportion in two populations"},
          {"maths/p01g4"},
          Always({Row("firstProportion4"), Row("secondProportion4"), Row("errorRisk4"), Row("power4"),
-                 Row("testType4", kTestLabel), Row("method4", "Méthode :")}),
+                 Row("testType4", kTestLabel), Row("method4", {"Méthode :", "Método:", "Method:"})}),
          Always({Row("sampleSize4")}),
          {{"sampleSize4", kSubjectsEach}},
          Proportion4},
@@ -1064,7 +1070,9 @@ const std::vector<GroupSpec>& GroupSpecs()
           "4. Testing the difference of means in two populations"},
          {"maths/p02g4"},
          Always({Row("minDifference4"), Row("firstStdDev4"),
-                 Row("secondStdDev4", "Ecarts-type estimés dans les deux populations : … et"), Row("errorRisk4"),
+                 Row("secondStdDev4", {"Ecarts-type estimés dans les deux populations : … et",
+                                      "Desviaciones estándar esperadas en las dos poblaciones: … y",
+                                      "Expected standard deviations in the two populations: … and"}), Row("errorRisk4"),
                  Row("power4"), Row("testType4", kTestLabel)}),
          Always({Row("sampleSize4")}),
          {{"sampleSize4", kSubjectsEach}},
@@ -1072,23 +1080,23 @@ const std::vector<GroupSpec>& GroupSpecs()
         {3, 1,
          {"1. Pour évaluer un odds ratio", "1. Para estimar un odds ratio", "1. Estimating an odds ratio"},
          {"maths/p03params", "maths/p03g1"},
-         ExposureInputs(kCaseControl, 1, "Prendre … témoin(s) pour 1 cas :"),
-         Always({Row("casesResult1", "Cas : n ="), Row("controlsResult1", "Témoins : n =")}),
+         ExposureInputs(kCaseControl, 1, kControlsPerCase),
+         Always({Row("casesResult1", {"Cas : n =", "Casos: n =", "Cases: n ="}), Row("controlsResult1", {"Témoins : n =", "Controles: n =", "Controls: n ="})}),
          {{"casesResult1", kCases}, {"controlsResult1", kControls}},
          CaseControl1},
         {3, 2,
          {"2. Pour tester l'effet de l'exposition", "2. Para probar el efecto de la exposición",
           "2. Testing the effect of exposure"},
          {"maths/p03params", "maths/p03g2"},
-         ExposureInputs(kCaseControl, 2, "Prendre … témoin(s) pour 1 cas :"),
-         Always({Row("casesResult2", "Cas : n ="), Row("controlsResult2", "Témoins : n =")}),
+         ExposureInputs(kCaseControl, 2, kControlsPerCase),
+         Always({Row("casesResult2", {"Cas : n =", "Casos: n =", "Cases: n ="}), Row("controlsResult2", {"Témoins : n =", "Controles: n =", "Controls: n ="})}),
          {{"casesResult2", kCases}, {"controlsResult2", kControls}},
          CaseControl2},
         {4, 1,
          {"1. Pour évaluer un risque relatif", "1. Para estimar un riesgo relativo", "1. Estimating a relative risk"},
          {"maths/p04params", "maths/p04g1"},
-         ExposureInputs(kCohort, 1, "Prendre … non-exposé(s) pour 1 exposé :"),
-         Always({Row("exposedResult1", "Exposés : n ="), Row("unexposedResult1", "Non-exposés : n =")}),
+         ExposureInputs(kCohort, 1, kUnexposedPerExposed),
+         Always({Row("exposedResult1", {"Exposés : n =", "Expuestos: n =", "Exposed: n ="}), Row("unexposedResult1", {"Non-exposés : n =", "No expuestos: n =", "Unexposed: n ="})}),
          {{"exposedResult1", kExposed}, {"unexposedResult1", kUnexposed}},
          Cohort1},
         {4, 2,
@@ -1096,8 +1104,8 @@ const std::vector<GroupSpec>& GroupSpecs()
           "2. Para probar el efecto de la exposición sobre la enfermedad",
           "2. Testing the effect of exposure on the disease"},
          {"maths/p04params", "maths/p04g2"},
-         ExposureInputs(kCohort, 2, "Prendre … non-exposé(s) pour 1 exposé :"),
-         Always({Row("exposedResult2", "Exposés : n ="), Row("unexposedResult2", "Non-exposés : n =")}),
+         ExposureInputs(kCohort, 2, kUnexposedPerExposed),
+         Always({Row("exposedResult2", {"Exposés : n =", "Expuestos: n =", "Exposed: n ="}), Row("unexposedResult2", {"Non-exposés : n =", "No expuestos: n =", "Unexposed: n ="})}),
          {{"exposedResult2", kExposed}, {"unexposedResult2", kUnexposed}},
          Cohort2},
         {5, 1,
@@ -1142,14 +1150,14 @@ const std::vector<GroupSpec>& GroupSpecs()
          {"Test du chi-deux", "Prueba ji cuadrado", "Chi-square test"},
          {"maths/p06"},
          ChiSquareInputs,
-         Always({Row("chiSquare"), Row("pValue"), Row("degreesOfFreedom", "Degrés de liberté :")}),
+         Always({Row("chiSquare"), Row("pValue"), Row("degreesOfFreedom", {"Degrés de liberté :", "Grados de libertad:", "Degrees of freedom:"})}),
          {},
          ChiSquare},
         {7, 1,
          {"Moyenne ou proportion", "Media o proporción", "Mean or proportion"},
          {"maths/p07g1"},
          IntervalInputs(1),
-         Always({Row("result1", "Résultat :")}),
+         Always({Row("result1", {"Résultat :", "Resultado:", "Result:"})}),
          {},
          Interval1},
         {7, 2,
@@ -1157,7 +1165,7 @@ const std::vector<GroupSpec>& GroupSpecs()
           "Difference of two means or proportions"},
          {"maths/p07g2"},
          IntervalInputs(2),
-         Always({Row("result2", "Résultat :")}),
+         Always({Row("result2", {"Résultat :", "Resultado:", "Result:"})}),
          {},
          Interval2},
     };

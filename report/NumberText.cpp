@@ -96,4 +96,22 @@ std::string ProsePoints(double fraction, Language language)
     return ProseNumber(fraction * 100, language);
 }
 
+std::string ProsePercentagePoints(double fraction, Language language)
+{
+    const std::string number = ProsePoints(fraction, language);
+    const double points = std::fabs(fraction * 100);
+    const std::string magnitude = number.rfind('-', 0) == 0 ? number.substr(1) : number;
+    const bool singular = language == Language::French
+                              ? points < 2 && magnitude != ProseNumber(2, language)
+                              : magnitude == ProseNumber(1, language);
+    switch (language) {
+    case Language::French:
+        return number + (singular ? " point de pourcentage" : " points de pourcentage");
+    case Language::Spanish:
+        return number + (singular ? " punto porcentual" : " puntos porcentuales");
+    default:
+        return number + (singular ? " percentage point" : " percentage points");
+    }
+}
+
 } // namespace dornavo::report

@@ -22,5 +22,9 @@ std::string ProseInteger(std::int64_t value, Language language);
 std::string ProsePercent(double fraction, Language language);
 // A fraction as a number of percentage points, without a sign: 0.05 is "5".
 std::string ProsePoints(double fraction, Language language);
+// A fraction as percentage points with their unit, singular or plural as the
+// number written: "1 percentage point", "2.5 percentage points"; in French the
+// singular goes up to 2 excluded ("1,5 point de pourcentage").
+std::string ProsePercentagePoints(double fraction, Language language);
 
 } // namespace dornavo::report

@@ -9,6 +9,7 @@
 #include "report/NumberText.h"
 #include "report/ReportDocuments.h"
 #include "report/ReportVersion.h"
+#include "translations/Translate.h"
 #include "ui/core/CalculatorPage.h"
 
 namespace dornavo::report {
@@ -95,21 +96,35 @@ std::string ControlLabel(const ui::CalculatorPage& page, int id)
     return control != nullptr ? control->label : std::string();
 }
 
-ReportRow MakeRow(const ui::CalculatorPage& page, const Fields& fields, const RowSpec& described)
+// A text of the page's form in the report's language, as the desktop program
+// translates it.
+std::string FormText(const ui::CalculatorPage& page, const std::string& french, Language language)
+{
+    return translations::Translate(translations::FormContext(page.TemplateId()), french,
+                                   static_cast<std::int32_t>(language));
+}
+
+ReportRow MakeRow(const ui::CalculatorPage& page, const Fields& fields, const RowSpec& described, Language language)
 {
     const ui::FieldBinding* binding = FindBinding(page, described.field);
     if (binding == nullptr) {
         throw ReportError("the page has no field " + described.field);
     }
     ReportRow row;
-    row.label = Tidy(described.label.empty() ? ControlLabel(page, binding->controlId) : described.label);
+    row.label = Tidy(!described.label.french.empty() ? described.label.In(language)
+                                                      : FormText(page, ControlLabel(page, binding->controlId), language));
     row.text = fields.Text(described.field);
     if (binding->kind == ui::FieldKind::RadioGroup) {
         // The checked button's label.
         const std::int64_t index = fields.Integer(described.field);
         if (index >= 0 && index < static_cast<std::int64_t>(binding->radioButtons.size())) {
-            row.text = Tidy(ControlLabel(page, binding->radioButtons[static_cast<std::size_t>(index)]));
+            row.text = Tidy(FormText(page, ControlLabel(page, binding->radioButtons[static_cast<std::size_t>(index)]),
+                                     language));
         }
+    } else if (const ui::ControlSpec* control = page.FindControl(binding->controlId);
+               control != nullptr && control->type == ui::ControlType::ComboBox) {
+        // A list item that is a word is translated as the list shows it.
+        row.text = FormText(page, row.text, language);
     }
     return row;
 }
@@ -158,10 +173,10 @@ ReportContent ComposeReport(const ReportInput& input, const ReportOptions& optio
     content.pageCaption = Say(language, kPageCaptions[input.page - 1]);
     content.groupTitle = Say(language, described.title);
     for (const RowSpec& row : described.inputs(fields)) {
-        content.inputs.push_back(MakeRow(*page, fields, row));
+        content.inputs.push_back(MakeRow(*page, fields, row, language));
     }
     for (const RowSpec& row : described.results(fields)) {
-        content.results.push_back(MakeRow(*page, fields, row));
+        content.results.push_back(MakeRow(*page, fields, row, language));
     }
     content.warnings = input.warnings;
     if (input.adjustments) {

@@ -61,6 +61,29 @@ TEST(ProseNumbers, FollowTheLanguage)
     EXPECT_EQ(ProseInteger(2147483647, Language::English), "2,147,483,647");
 }
 
+TEST(ProseNumbers, PercentagePointsAgreeWithTheirNumber)
+{
+    struct Case {
+        double fraction;
+        const char* french;
+        const char* spanish;
+        const char* english;
+    };
+    const Case cases[] = {
+        {0.01, "1 point de pourcentage", "1 punto porcentual", "1 percentage point"},
+        {0.015, "1,5 point de pourcentage", "1,5 puntos porcentuales", "1.5 percentage points"},
+        {0.005, "0,5 point de pourcentage", "0,5 puntos porcentuales", "0.5 percentage points"},
+        {0.02, "2 points de pourcentage", "2 puntos porcentuales", "2 percentage points"},
+        {0.0199999999, "2 points de pourcentage", "2 puntos porcentuales", "2 percentage points"}, // as written
+        {0.05, "5 points de pourcentage", "5 puntos porcentuales", "5 percentage points"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProsePercentagePoints(c.fraction, Language::French), c.french) << c.fraction;
+        EXPECT_EQ(ProsePercentagePoints(c.fraction, Language::Spanish), c.spanish) << c.fraction;
+        EXPECT_EQ(ProsePercentagePoints(c.fraction, Language::English), c.english) << c.fraction;
+    }
+}
+
 TEST(ReportDocuments, FormulasReadAsText)
 {
     EXPECT_EQ(HtmlToText(DocumentHtml("maths/p01g1")),
@@ -91,10 +114,12 @@ TEST(Report, EveryFormatCarriesEveryPart)
         EXPECT_TRUE(Contains(text, program));
         EXPECT_TRUE(Contains(text, "Proportion (percentage)"));
         EXPECT_TRUE(Contains(text, "1. Estimating a proportion in a population"));
-        // The inputs and results with the screen's labels and texts.
-        EXPECT_TRUE(Contains(text, "Taille de la population :"));
+        // The inputs and results with the screen's labels and texts, in the
+        // report's language.
+        EXPECT_TRUE(Contains(text, "Population size:"));
         EXPECT_TRUE(Contains(text, "10000"));
-        EXPECT_TRUE(Contains(text, "Proportion estimée :"));
+        EXPECT_TRUE(Contains(text, "Expected proportion:"));
+        EXPECT_FALSE(Contains(text, "Proportion estimée"));
         EXPECT_TRUE(Contains(text, "n ="));
         EXPECT_TRUE(Contains(text, "315"));
         EXPECT_TRUE(Contains(text, html ? "Student&#39;s t distribution" : "Student's t distribution"));
@@ -108,6 +133,37 @@ TEST(Report, EveryFormatCarriesEveryPart)
     EXPECT_TRUE(Contains(html, "<meta charset=\"utf-8\">"));
     EXPECT_EQ(Count(html, "<tr>"), Count(html, "</tr>"));
     EXPECT_EQ(Count(html, "<tr>"), 2 + 4 + 1); // two headers, four inputs, one result
+}
+
+TEST(Report, LabelsAndChoicesSpeakTheReportsLanguage)
+{
+    // Labels of the form, labels of the report's own (two results both
+    // labelled "n =" on the screen), a radio button's text and a table cell.
+    struct Case {
+        Language language;
+        std::vector<const char*> shown;
+    };
+    const ReportInput caseControl =
+        Calculate(3, 2, {"exposureAmongControls2=0.3", "oddsRatio2=2", "errorRisk2=0.05", "power2=0.9"});
+    const ReportInput proportionTest = Calculate(
+        1, 2, {"estimatedProportion2=0.3", "testedProportion2=0.2", "errorRisk2=0.05", "power2=0.9", "testType2=1"});
+    const Case cases[] = {
+        {Language::French, {"Risque d'erreur :", "Cas : n =", "Témoins : n =", "Test : bilatéral"}},
+        {Language::Spanish, {"Riesgo de error:", "Casos: n =", "Controles: n =", "Prueba: bilateral"}},
+        {Language::English, {"Error risk (α):", "Cases: n =", "Controls: n =", "Test: two-sided"}},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            RenderReport(ComposeReport(caseControl, {c.language, "2026-03-01"}), ReportFormat::Text) +
+            RenderReport(ComposeReport(proportionTest, {c.language, "2026-03-01"}), ReportFormat::Text);
+        for (const char* shown : c.shown) {
+            EXPECT_TRUE(Contains(text, shown)) << shown << "\n" << text;
+        }
+    }
+    const ReportInput table = Calculate(6, 1, {"counts[1][1]=10", "counts[1][2]=20", "counts[2][1]=30", "counts[2][2]=40"});
+    const std::string english = RenderReport(ComposeReport(table, {Language::English, "2026-03-01"}), ReportFormat::Text);
+    EXPECT_TRUE(Contains(english, "Set 2, Class 1: 30")) << english;
+    EXPECT_TRUE(Contains(english, "Degrees of freedom:")) << english;
 }
 
 TEST(Report, TheDateIsTodaysWhenNoneIsGiven)
