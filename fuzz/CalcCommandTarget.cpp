@@ -78,7 +78,10 @@ std::string ComputedLines(const std::vector<std::string>& args, const std::strin
         start = end + 1;
     }
     // With --json a field is "NAME": "TEXT" on one line: the typed texts are
-    // taken out as the JSON writer quotes them.
+    // taken out as the JSON writer quotes them, the longest first, so that a
+    // short one ("0") cannot cut into a longer one that ends with it.
+    std::sort(typed.begin(), typed.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const std::string& text : typed) {
         if (text.empty()) {
             continue;
