@@ -183,7 +183,8 @@ void PageSession::Apply(const Setting& setting)
         CheckReachable(binding.name, what, binding.controlId);
         const ControlSpec* control = m_page->FindControl(binding.controlId);
         if (control != nullptr && control->digitsOnly && !AllDigits(setting.text)) {
-            refuse(CalcError::Reason::DigitsOnly, {binding.name, setting.text}, what + " accepts digits only, not " + Quoted(setting.text));
+            refuse(CalcError::Reason::DigitsOnly, {binding.name, setting.text},
+                   what + " accepts digits only, not " + Quoted(setting.text));
         }
         view.SetText(binding.controlId, setting.text);
         return;
@@ -197,14 +198,16 @@ void PageSession::Apply(const Setting& setting)
                    std::to_string(count - 1) + ", not " + Quoted(setting.text));
         }
         const int button = binding.radioButtons[static_cast<std::size_t>(*index)];
-        CheckReachable(binding.name, what + " button " + std::to_string(*index) + " (" + std::to_string(button) + ")", button);
+        CheckReachable(binding.name,
+                       what + " button " + std::to_string(*index) + " (" + std::to_string(button) + ")", button);
         view.CheckRadio(binding.radioButtons, *index);
         view.Click(button);
         return;
     }
     case FieldKind::CheckBox: {
         if (setting.text != "0" && setting.text != "1") {
-            refuse(CalcError::Reason::CheckBoxValue, {binding.name, setting.text}, what + " is a check box: 0 or 1, not " + Quoted(setting.text));
+            refuse(CalcError::Reason::CheckBoxValue, {binding.name, setting.text},
+                   what + " is a check box: 0 or 1, not " + Quoted(setting.text));
         }
         CheckReachable(binding.name, what, binding.controlId);
         view.SetChecked(binding.controlId, setting.text == "1" ? 1 : 0);
@@ -215,7 +218,8 @@ void PageSession::Apply(const Setting& setting)
         break;
     }
     // A list: an item's text, or empty for no selection.
-    CheckReachable(binding.name, "list " + binding.name + " (" + std::to_string(binding.controlId) + ")", binding.controlId);
+    CheckReachable(binding.name, "list " + binding.name + " (" + std::to_string(binding.controlId) + ")",
+                   binding.controlId);
     const auto& items = view.ComboItems(binding.controlId);
     int index = -1;
     if (!setting.text.empty()) {
@@ -429,7 +433,8 @@ std::vector<Setting> GroupSettingsOf(const ui::CalculatorPage& page, ui::PageVie
         }
     }
     if (entry == nullptr) {
-        throw CalcError(CalcError::Kind::UnknownPage, CalcError::Reason::UnknownPage, {page.Caption()}, "the page " + page.Caption() + " is not in the registry");
+        throw CalcError(CalcError::Kind::UnknownPage, CalcError::Reason::UnknownPage, {page.Caption()},
+                        "the page " + page.Caption() + " is not in the registry");
     }
     // Each setting is tried on a fresh page as the calculation will type it.
     PageSession fresh(*entry);

@@ -163,7 +163,8 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
                "'" + request.input + "' is not an input of " + where);
     }
     if (input->kind == ui::InputKind::Setting || binding->kind != ui::FieldKind::Number) {
-        Refuse(Reason::NotContinuous, {binding->name}, "cannot solve for " + binding->name + ": it is a choice or a count, not a continuous quantity");
+        Refuse(Reason::NotContinuous, {binding->name},
+               "cannot solve for " + binding->name + ": it is a choice or a count, not a continuous quantity");
     }
     const ui::GroupResult* result = group.FindResult(request.result);
     if (result == nullptr || !result->count) {
@@ -177,7 +178,8 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
                (counts.empty() ? std::string(": it has none to solve for") : "; its counts are " + counts));
     }
     if (request.adjusted && !adjustment) {
-        Refuse(Reason::AdjustedWithoutAdjustment, {}, "an adjusted target needs --deff, --cluster-size with --icc, or --nonresponse");
+        Refuse(Reason::AdjustedWithoutAdjustment, {},
+               "an adjusted target needs --deff, --cluster-size with --icc, or --nonresponse");
     }
 
     SolveResult solved;

@@ -541,7 +541,9 @@ private slots:
                                        "“0.01,,0.03”");
              }},
             {"digits only", 1764, nullptr, [](auto& d) { return VaryList(d, "populationSize", "5000,12a"); },
-             [](auto&) { return QStringLiteral("Scenario refused: “Population size” accepts digits only, not “12a”"); }},
+             [](auto&) {
+                 return QStringLiteral("Scenario refused: “Population size” accepts digits only, not “12a”");
+             }},
             {"a range end that is no number", 1764, nullptr, [](auto& d) { return VaryRange(d, "0.01", "x", "0.01"); },
              [](auto&) { return QStringLiteral("Scenario refused: the end of the range is not a number: “x”"); }},
             {"too many points", 1764, nullptr,
@@ -560,7 +562,9 @@ private slots:
                  d.SetSecond("precision1");
                  return VaryRange(d, "0.01", "0.05", "0.01");
              },
-             [](auto&) { return QStringLiteral("Scenario refused: the same input, “Desired precision”, is chosen twice"); }},
+             [](auto&) {
+                 return QStringLiteral("Scenario refused: the same input, “Desired precision”, is chosen twice");
+             }},
             {"an effect at no effect", 1767,
              [&](app::LastCalculation& last) {
                  noEffect = *last.outcome.Field("testedProportion2");
@@ -614,7 +618,8 @@ private slots:
             app::ScenarioDialog d(last, std::nullopt);
             const QString text = row.provoke(d)->text();
             QVERIFY2(text == row.expected(last), qPrintable(QStringLiteral("%1: %2").arg(row.what, text)));
-            QVERIFY2(InternalNameIn(*last.page, text).isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(row.what, text)));
+            QVERIFY2(InternalNameIn(*last.page, text).isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(row.what, text)));
         }
     }
 
