@@ -6,24 +6,62 @@
 
 namespace dornavo::calc {
 
+AdjustmentRefusal CheckDesignEffect(double deff)
+{
+    return std::isfinite(deff) && deff >= 1 ? AdjustmentRefusal::None : AdjustmentRefusal::DesignEffectBelowOne;
+}
+
+AdjustmentRefusal CheckClusterSize(double clusterSize)
+{
+    return std::isfinite(clusterSize) && clusterSize >= 1 ? AdjustmentRefusal::None
+                                                          : AdjustmentRefusal::ClusterSizeBelowOne;
+}
+
+AdjustmentRefusal CheckIntraClusterCorrelation(double icc)
+{
+    return icc >= 0 && icc <= 1 ? AdjustmentRefusal::None : AdjustmentRefusal::CorrelationOutsideZeroOne;
+}
+
+AdjustmentRefusal CheckNonresponse(double rate)
+{
+    return rate >= 0 && rate < 1 ? AdjustmentRefusal::None : AdjustmentRefusal::NonresponseOutsideZeroOne;
+}
+
+std::string RefusalMessage(AdjustmentRefusal refusal)
+{
+    switch (refusal) {
+    case AdjustmentRefusal::None:
+        break;
+    case AdjustmentRefusal::DesignEffectBelowOne:
+        return "the design effect must be at least 1";
+    case AdjustmentRefusal::ClusterSizeBelowOne:
+        return "the cluster size must be at least 1";
+    case AdjustmentRefusal::CorrelationOutsideZeroOne:
+        return "the intra-cluster correlation must be between 0 and 1";
+    case AdjustmentRefusal::NonresponseOutsideZeroOne:
+        return "the non-response rate must be at least 0 and below 1";
+    }
+    return std::string();
+}
+
 std::string RefuseDesignEffect(double deff)
 {
-    return std::isfinite(deff) && deff >= 1 ? std::string() : "the design effect must be at least 1";
+    return RefusalMessage(CheckDesignEffect(deff));
 }
 
 std::string RefuseClusterSize(double clusterSize)
 {
-    return std::isfinite(clusterSize) && clusterSize >= 1 ? std::string() : "the cluster size must be at least 1";
+    return RefusalMessage(CheckClusterSize(clusterSize));
 }
 
 std::string RefuseIntraClusterCorrelation(double icc)
 {
-    return icc >= 0 && icc <= 1 ? std::string() : "the intra-cluster correlation must be between 0 and 1";
+    return RefusalMessage(CheckIntraClusterCorrelation(icc));
 }
 
 std::string RefuseNonresponse(double rate)
 {
-    return rate >= 0 && rate < 1 ? std::string() : "the non-response rate must be at least 0 and below 1";
+    return RefusalMessage(CheckNonresponse(rate));
 }
 
 double ClusterDesignEffect(double clusterSize, double icc)

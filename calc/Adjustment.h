@@ -19,8 +19,26 @@ struct Adjustment {
     double Factor() const { return designEffect / (1 - nonresponse); }
 };
 
-// The checks of the values; each returns the reason a value is refused, empty
-// when it is accepted.
+// Why an adjustment's value is refused.
+enum class AdjustmentRefusal {
+    None,                       // accepted
+    DesignEffectBelowOne,       // a design effect below 1 (or not finite)
+    ClusterSizeBelowOne,        // a cluster size below 1 (or not finite)
+    CorrelationOutsideZeroOne,  // an intra-cluster correlation outside [0, 1]
+    NonresponseOutsideZeroOne,  // a non-response rate outside [0, 1)
+};
+
+// The checks of the values.
+AdjustmentRefusal CheckDesignEffect(double deff);
+AdjustmentRefusal CheckClusterSize(double clusterSize);
+AdjustmentRefusal CheckIntraClusterCorrelation(double icc);
+AdjustmentRefusal CheckNonresponse(double rate);
+
+// The reason in English, empty for None.
+std::string RefusalMessage(AdjustmentRefusal refusal);
+
+// The checks with the reason a value is refused in English, empty when it is
+// accepted.
 std::string RefuseDesignEffect(double deff);
 std::string RefuseClusterSize(double clusterSize);
 std::string RefuseIntraClusterCorrelation(double icc);

@@ -87,7 +87,7 @@ const pages::PageEntry& FindPage(const std::string& pageArg)
         }
     }
     if (entry == nullptr) {
-        throw CalcError(CalcError::Kind::UnknownPage,
+        throw CalcError(CalcError::Kind::UnknownPage, CalcError::Reason::UnknownPage, {pageArg},
                         "unknown page " + Quoted(pageArg) + ": pages are 1 to " +
                             std::to_string(pages::CalculatorPages().size()) + " or their names");
     }
@@ -108,8 +108,10 @@ const ui::PageGroup& PageSession::Group(int number) const
     if (group == nullptr) {
         const std::size_t count = m_page->Groups().size();
         const std::string range = count == 1 ? "it has only group 1" : "its groups are 1 to " + std::to_string(count);
-        throw CalcError(CalcError::Kind::Refused, "unknown group " + Quoted(std::to_string(number)) + " on " +
-                                                      PageTitle(Number(), Name()) + ": " + range,
+        throw CalcError(CalcError::Kind::Refused, CalcError::Reason::UnknownGroup,
+                        {std::to_string(number), std::to_string(count)},
+                        "unknown group " + Quoted(std::to_string(number)) + " on " + PageTitle(Number(), Name()) +
+                            ": " + range,
                         Number());
     }
     return *group;
@@ -142,18 +144,20 @@ const FieldBinding* PageSession::FindField(const std::string& name) const
 
 // What the screen refuses before any text is typed: a control the user cannot
 // reach at this moment.
-void PageSession::CheckReachable(const std::string& what, int id) const
+void PageSession::CheckReachable(const std::string& field, const std::string& what, int id) const
 {
     if (!m_view->IsVisible(id)) {
-        throw CalcError(CalcError::Kind::Refused, what + " is hidden at this point", Number());
+        throw CalcError(CalcError::Kind::Refused, CalcError::Reason::Hidden, {field}, what + " is hidden at this point",
+                        Number());
     }
     if (!m_view->IsEnabled(id)) {
-        throw CalcError(CalcError::Kind::Refused,
+        throw CalcError(CalcError::Kind::Refused, CalcError::Reason::Disabled, {field},
                         what + " is disabled at this point (a radio setting given before it may enable it)", Number());
     }
     const ControlSpec* control = m_page->FindControl(id);
     if (control != nullptr && control->readOnly) {
-        throw CalcError(CalcError::Kind::Refused, what + " is a result field and cannot be typed into", Number());
+        throw CalcError(CalcError::Kind::Refused, CalcError::Reason::ResultField, {field},
+                        what + " is a result field and cannot be typed into", Number());
     }
 }
 
@@ -161,24 +165,26 @@ void PageSession::Apply(const Setting& setting)
 {
     const FieldBinding* found = FindField(setting.name);
     if (found == nullptr) {
-        throw CalcError(CalcError::Kind::UnknownField,
+        throw CalcError(CalcError::Kind::UnknownField, CalcError::Reason::UnknownField, {setting.name},
                         "unknown field " + Quoted(setting.name) + " on " + PageTitle(Number(), Name()), Number());
     }
     const FieldBinding& binding = *found;
     ui::MemoryPageView& view = *m_view;
     const std::string what = "field " + binding.name + " (" + std::to_string(binding.controlId) + ")";
-    const auto refuse = [this](const std::string& message) {
-        throw CalcError(CalcError::Kind::Refused, message, Number());
+    const auto refuse = [this](CalcError::Reason reason, std::vector<std::string> arguments,
+                               const std::string& message) {
+        throw CalcError(CalcError::Kind::Refused, reason, std::move(arguments), message, Number());
     };
 
     switch (binding.kind) {
     case FieldKind::Number:
     case FieldKind::Integer:
     case FieldKind::Text: {
-        CheckReachable(what, binding.controlId);
+        CheckReachable(binding.name, what, binding.controlId);
         const ControlSpec* control = m_page->FindControl(binding.controlId);
         if (control != nullptr && control->digitsOnly && !AllDigits(setting.text)) {
-            refuse(what + " accepts digits only, not " + Quoted(setting.text));
+            refuse(CalcError::Reason::DigitsOnly, {binding.name, setting.text},
+                   what + " accepts digits only, not " + Quoted(setting.text));
         }
         view.SetText(binding.controlId, setting.text);
         return;
@@ -187,20 +193,23 @@ void PageSession::Apply(const Setting& setting)
         const auto index = ParseDigits(setting.text);
         const int count = static_cast<int>(binding.radioButtons.size());
         if (!index || *index >= count) {
-            refuse(what + " takes the index of one of its " + std::to_string(count) + " buttons, 0 to " +
+            refuse(CalcError::Reason::RadioIndex, {binding.name, setting.text, std::to_string(count)},
+                   what + " takes the index of one of its " + std::to_string(count) + " buttons, 0 to " +
                    std::to_string(count - 1) + ", not " + Quoted(setting.text));
         }
         const int button = binding.radioButtons[static_cast<std::size_t>(*index)];
-        CheckReachable(what + " button " + std::to_string(*index) + " (" + std::to_string(button) + ")", button);
+        CheckReachable(binding.name,
+                       what + " button " + std::to_string(*index) + " (" + std::to_string(button) + ")", button);
         view.CheckRadio(binding.radioButtons, *index);
         view.Click(button);
         return;
     }
     case FieldKind::CheckBox: {
         if (setting.text != "0" && setting.text != "1") {
-            refuse(what + " is a check box: 0 or 1, not " + Quoted(setting.text));
+            refuse(CalcError::Reason::CheckBoxValue, {binding.name, setting.text},
+                   what + " is a check box: 0 or 1, not " + Quoted(setting.text));
         }
-        CheckReachable(what, binding.controlId);
+        CheckReachable(binding.name, what, binding.controlId);
         view.SetChecked(binding.controlId, setting.text == "1" ? 1 : 0);
         view.Click(binding.controlId);
         return;
@@ -209,7 +218,8 @@ void PageSession::Apply(const Setting& setting)
         break;
     }
     // A list: an item's text, or empty for no selection.
-    CheckReachable("list " + binding.name + " (" + std::to_string(binding.controlId) + ")", binding.controlId);
+    CheckReachable(binding.name, "list " + binding.name + " (" + std::to_string(binding.controlId) + ")",
+                   binding.controlId);
     const auto& items = view.ComboItems(binding.controlId);
     int index = -1;
     if (!setting.text.empty()) {
@@ -219,7 +229,8 @@ void PageSession::Apply(const Setting& setting)
             for (const std::string& each : items) {
                 known += (known.empty() ? "" : ", ") + Quoted(each);
             }
-            refuse("list " + binding.name + " has no item " + Quoted(setting.text) + "; its items are " + known +
+            refuse(CalcError::Reason::ListItem, {binding.name, setting.text},
+                   "list " + binding.name + " has no item " + Quoted(setting.text) + "; its items are " + known +
                    ", or empty for no selection");
         }
         index = static_cast<int>(item - items.begin());
@@ -422,7 +433,8 @@ std::vector<Setting> GroupSettingsOf(const ui::CalculatorPage& page, ui::PageVie
         }
     }
     if (entry == nullptr) {
-        throw CalcError(CalcError::Kind::UnknownPage, "the page " + page.Caption() + " is not in the registry");
+        throw CalcError(CalcError::Kind::UnknownPage, CalcError::Reason::UnknownPage, {page.Caption()},
+                        "the page " + page.Caption() + " is not in the registry");
     }
     // Each setting is tried on a fresh page as the calculation will type it.
     PageSession fresh(*entry);

@@ -19,7 +19,9 @@ namespace dornavo::calc {
 
 // A request that cannot be run as asked: an unknown page, group or field, a
 // field the screen does not let the user type into at that point, a value the
-// control refuses. The message says why, in English.
+// control refuses. The message says why, in English, for the command line;
+// the reason and its arguments let another front end word it in its own
+// language and with its own names for the fields.
 class CalcError : public std::runtime_error {
 public:
     enum class Kind {
@@ -27,16 +29,64 @@ public:
         UnknownField, // no field of the page has that name or id
         Refused,      // anything else
     };
+    // Why, with the arguments each reason carries, in this order. A field is
+    // given by its name (FieldBinding::name), a number as the pages write
+    // numbers.
+    enum class Reason {
+        Other,             // no argument
+        UnknownPage,       // the page argument
+        UnknownGroup,      // the group number, how many groups the page has
+        UnknownField,      // the name given
+        Hidden,            // the field
+        Disabled,          // the field
+        ResultField,       // the field
+        DigitsOnly,        // the field, the text
+        RadioIndex,        // the field, the text, how many buttons
+        CheckBoxValue,     // the field, the text
+        ListItem,          // the field (a list), the text
+        NotAnInput,        // the name given, the group number
+        // Scenarios.
+        VariationSyntax,   // the argument (not NAME=VALUES)
+        NoValues,          // the field
+        EmptyListItem,     // the field, the list's text
+        TooManyListValues, // the limit
+        RangeSyntax,       // the field, the text (not FROM:TO:STEP)
+        RangeNotANumber,   // the field, "from", "to" or "step", the text
+        RangeNotFinite,    // no argument
+        RangeZeroStep,     // no argument
+        RangeWrongWay,     // from, to, step
+        TooManyRangeValues, // the limit
+        NotWholeNumber,    // the field, the value
+        VariationCount,    // no argument: a scenario varies one or two inputs
+        VariedTwice,       // the field
+        TooManyPoints,     // the limit
+        // Solving.
+        NotContinuous,     // the field
+        NotACount,         // the name given
+        AdjustedWithoutAdjustment, // no argument
+        NoEffectSide,      // the field, the value of no effect, or else the
+                           // field that holds it (the other one empty)
+    };
     CalcError(Kind kind, const std::string& message, int page = 0)
         : std::runtime_error(message), m_kind(kind), m_page(page)
     {
     }
+    CalcError(Kind kind, Reason reason, std::vector<std::string> arguments, const std::string& message, int page = 0)
+        : std::runtime_error(message), m_kind(kind), m_page(page), m_reason(reason), m_arguments(std::move(arguments))
+    {
+    }
     Kind GetKind() const { return m_kind; }
     int Page() const { return m_page; } // the page's number, 0 when unknown
+    Reason GetReason() const { return m_reason; }
+    const std::vector<std::string>& Arguments() const { return m_arguments; }
+    // The i-th argument, empty when there is none.
+    std::string Argument(std::size_t i) const { return i < m_arguments.size() ? m_arguments[i] : std::string(); }
 
 private:
     Kind m_kind;
     int m_page;
+    Reason m_reason = Reason::Other;
+    std::vector<std::string> m_arguments;
 };
 
 // NAME=TEXT: NAME is a field's name or control id, TEXT what is typed (a radio
@@ -152,7 +202,7 @@ public:
 
 private:
     std::string FieldTextOf(const ui::FieldBinding& binding) const;
-    void CheckReachable(const std::string& what, int id) const;
+    void CheckReachable(const std::string& field, const std::string& what, int id) const;
 
     const pages::PageEntry* m_entry;
     std::unique_ptr<ui::CalculatorPage> m_page;

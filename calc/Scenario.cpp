@@ -10,9 +10,11 @@ namespace dornavo::calc {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& message)
+using Reason = CalcError::Reason;
+
+[[noreturn]] void Refuse(Reason reason, std::vector<std::string> arguments, const std::string& message)
 {
-    throw CalcError(CalcError::Kind::Refused, message);
+    throw CalcError(CalcError::Kind::Refused, reason, std::move(arguments), message);
 }
 
 bool HoldsInteger(ui::FieldKind kind)
@@ -25,19 +27,21 @@ bool HoldsInteger(ui::FieldKind kind)
 std::vector<double> RangeValues(double from, double to, double step)
 {
     if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step)) {
-        Refuse("a range takes finite numbers");
+        Refuse(Reason::RangeNotFinite, {}, "a range takes finite numbers");
     }
     if (step == 0) {
-        Refuse("the step of a range cannot be 0");
+        Refuse(Reason::RangeZeroStep, {}, "the step of a range cannot be 0");
     }
     if ((to - from) * step < 0) {
-        Refuse("the step of a range must go from FROM towards TO (negative when TO is below FROM)");
+        Refuse(Reason::RangeWrongWay, {NumberText(from), NumberText(to), NumberText(step)},
+               "the step of a range must go from FROM towards TO (negative when TO is below FROM)");
     }
     // The last i whose value passes TO by less than half a step; counted in
     // doubles so that no huge quotient is ever converted to an integer.
     const double steps = std::ceil((to - from) / step + 0.5) - 1;
     if (!(steps >= 0) || steps + 1 > static_cast<double>(kMaxScenarioPoints)) {
-        Refuse("a range gives at most " + std::to_string(kMaxScenarioPoints) + " values");
+        Refuse(Reason::TooManyRangeValues, {std::to_string(kMaxScenarioPoints)},
+               "a range gives at most " + std::to_string(kMaxScenarioPoints) + " values");
     }
     const auto count = static_cast<std::size_t>(steps) + 1;
     std::vector<double> values;
@@ -52,7 +56,7 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
 {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos || equals == 0) {
-        Refuse("--vary takes NAME=VALUES, not '" + argument + "'");
+        Refuse(Reason::VariationSyntax, {argument}, "--vary takes NAME=VALUES, not '" + argument + "'");
     }
     const std::string name = argument.substr(0, equals);
     const std::string valuesText = argument.substr(equals + 1);
@@ -62,11 +66,12 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
         for (const ui::GroupInput& input : group.inputs) {
             inputs += (inputs.empty() ? "" : ", ") + input.field;
         }
-        Refuse("'" + name + "' is not an input of group " + std::to_string(group.number) + " on " +
+        Refuse(Reason::NotAnInput, {name, std::to_string(group.number)},
+               "'" + name + "' is not an input of group " + std::to_string(group.number) + " on " +
                PageTitle(session.Number(), session.Name()) + "; its inputs are " + inputs);
     }
     if (valuesText.empty()) {
-        Refuse("--vary " + name + " has no values");
+        Refuse(Reason::NoValues, {binding->name}, "--vary " + name + " has no values");
     }
 
     Variation variation;
@@ -77,11 +82,13 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
             const std::size_t comma = valuesText.find(',', start);
             const std::string item = valuesText.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (item.empty()) {
-                Refuse("--vary " + name + " has an empty value in its list '" + valuesText + "'");
+                Refuse(Reason::EmptyListItem, {binding->name, valuesText},
+                       "--vary " + name + " has an empty value in its list '" + valuesText + "'");
             }
             variation.texts.push_back(item);
             if (variation.texts.size() > kMaxScenarioPoints) {
-                Refuse("a list gives at most " + std::to_string(kMaxScenarioPoints) + " values");
+                Refuse(Reason::TooManyListValues, {std::to_string(kMaxScenarioPoints)},
+                       "a list gives at most " + std::to_string(kMaxScenarioPoints) + " values");
             }
             if (comma == std::string::npos) {
                 break;
@@ -103,14 +110,17 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
         start = colon + 1;
     }
     if (parts.size() != 3) {
-        Refuse("--vary " + name + " takes a list a,b,c or a range FROM:TO:STEP, not '" + valuesText + "'");
+        Refuse(Reason::RangeSyntax, {binding->name, valuesText},
+               "--vary " + name + " takes a list a,b,c or a range FROM:TO:STEP, not '" + valuesText + "'");
     }
     double numbers[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         const auto number = ParseFiniteNumber(parts[static_cast<std::size_t>(i)]);
         if (!number) {
             static const char* const kWhat[] = {"FROM", "TO", "STEP"};
-            Refuse("--vary " + name + ": " + kWhat[i] + " of the range is not a number: '" +
+            static const char* const kPart[] = {"from", "to", "step"};
+            Refuse(Reason::RangeNotANumber, {binding->name, kPart[i], parts[static_cast<std::size_t>(i)]},
+                   "--vary " + name + ": " + kWhat[i] + " of the range is not a number: '" +
                    parts[static_cast<std::size_t>(i)] + "'");
         }
         numbers[i] = *number;
@@ -120,7 +130,8 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
             // Checked before any conversion: only whole numbers within 32
             // bits become integer texts.
             if (value != std::floor(value) || value < -2147483648.0 || value > 2147483647.0) {
-                Refuse("--vary " + name + " takes whole numbers within 32 bits, not " + NumberText(value));
+                Refuse(Reason::NotWholeNumber, {binding->name, NumberText(value)},
+                       "--vary " + name + " takes whole numbers within 32 bits, not " + NumberText(value));
             }
             variation.texts.push_back(ui::FormatInteger(static_cast<std::int32_t>(value)));
         } else {
@@ -133,19 +144,20 @@ Variation ParseVariation(const std::string& argument, const PageSession& session
 std::vector<ScenarioPoint> RunScenario(const Calculation& base, const std::vector<Variation>& variations)
 {
     if (variations.empty() || variations.size() > 2) {
-        Refuse("a scenario varies one or two inputs");
+        Refuse(Reason::VariationCount, {}, "a scenario varies one or two inputs");
     }
     if (variations.size() == 2 && variations[0].name == variations[1].name) {
-        Refuse("--vary " + variations[0].name + " is given twice");
+        Refuse(Reason::VariedTwice, {variations[0].name}, "--vary " + variations[0].name + " is given twice");
     }
     std::size_t total = 1;
     for (const Variation& variation : variations) {
         if (variation.texts.empty()) {
-            Refuse("--vary " + variation.name + " has no values");
+            Refuse(Reason::NoValues, {variation.name}, "--vary " + variation.name + " has no values");
         }
         // Both counts are at most the limit, so the product cannot overflow.
         if (variation.texts.size() > kMaxScenarioPoints || total * variation.texts.size() > kMaxScenarioPoints) {
-            Refuse("a scenario has at most " + std::to_string(kMaxScenarioPoints) + " points");
+            Refuse(Reason::TooManyPoints, {std::to_string(kMaxScenarioPoints)},
+                   "a scenario has at most " + std::to_string(kMaxScenarioPoints) + " points");
         }
         total *= variation.texts.size();
     }

@@ -12,9 +12,11 @@ namespace dornavo::calc {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& message)
+using Reason = CalcError::Reason;
+
+[[noreturn]] void Refuse(Reason reason, std::vector<std::string> arguments, const std::string& message)
 {
-    throw CalcError(CalcError::Kind::Refused, message);
+    throw CalcError(CalcError::Kind::Refused, reason, std::move(arguments), message);
 }
 
 constexpr double kRelativeTolerance = 1e-6;
@@ -157,10 +159,12 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
     const ui::GroupInput* input = binding != nullptr ? group.FindInput(binding->name) : nullptr;
     const std::string where = "group " + std::to_string(group.number) + " on " + PageTitle(entry.number, entry.name);
     if (input == nullptr) {
-        Refuse("'" + request.input + "' is not an input of " + where);
+        Refuse(Reason::NotAnInput, {request.input, std::to_string(group.number)},
+               "'" + request.input + "' is not an input of " + where);
     }
     if (input->kind == ui::InputKind::Setting || binding->kind != ui::FieldKind::Number) {
-        Refuse("cannot solve for " + binding->name + ": it is a choice or a count, not a continuous quantity");
+        Refuse(Reason::NotContinuous, {binding->name},
+               "cannot solve for " + binding->name + ": it is a choice or a count, not a continuous quantity");
     }
     const ui::GroupResult* result = group.FindResult(request.result);
     if (result == nullptr || !result->count) {
@@ -170,11 +174,12 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
                 counts += (counts.empty() ? "" : ", ") + each.field;
             }
         }
-        Refuse("'" + request.result + "' is not a count of " + where +
+        Refuse(Reason::NotACount, {request.result}, "'" + request.result + "' is not a count of " + where +
                (counts.empty() ? std::string(": it has none to solve for") : "; its counts are " + counts));
     }
     if (request.adjusted && !adjustment) {
-        Refuse("an adjusted target needs --deff, --cluster-size with --icc, or --nonresponse");
+        Refuse(Reason::AdjustedWithoutAdjustment, {},
+               "an adjusted target needs --deff, --cluster-size with --icc, or --nonresponse");
     }
 
     SolveResult solved;
@@ -202,7 +207,10 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
         const std::string noEffectText =
             input->noEffectField.empty() ? NumberText(input->noEffectValue) : input->noEffectField;
         if (!current || !noEffect || *current == *noEffect) {
-            Refuse("solving for " + binding->name + " searches on the side of no effect (" + noEffectText +
+            Refuse(Reason::NoEffectSide,
+                   {binding->name, input->noEffectField.empty() ? NumberText(input->noEffectValue) : std::string(),
+                    input->noEffectField},
+                   "solving for " + binding->name + " searches on the side of no effect (" + noEffectText +
                    ") where its value lies: give it a value on one side");
         }
         if (*current > *noEffect && *noEffect >= range.low) {
@@ -235,7 +243,7 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
         solved.status = SolveStatus::NotComputed;
         solved.message = "the calculation stops at " + binding->name + "=" + startPoint.text +
                          (startPoint.outcome.message.empty() ? std::string() : ": " + startPoint.outcome.message);
-        solved.low = solved.high = startPoint;
+        solved.low = solved.high = solved.breaking = startPoint;
         solved.calculations = search.Count();
         return solved;
     }
@@ -265,6 +273,7 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
             solved.status = SolveStatus::NotMonotone;
             solved.message = solved.result + " is not monotone along " + binding->name + " (at " + binding->name +
                              "=" + point.text + " it is " + ResultText(point) + "); " + span;
+            solved.breaking = point;
             solved.calculations = search.Count();
             return solved;
         }
@@ -295,6 +304,7 @@ SolveResult Solve(const Calculation& base, const SolveRequest& request, const st
             solved.status = SolveStatus::NotMonotone;
             solved.message = solved.result + " is not monotone along " + binding->name + " (at " + binding->name +
                              "=" + point.text + " it is " + ResultText(point) + "); " + span;
+            solved.breaking = point;
             solved.calculations = search.Count();
             return solved;
         }

@@ -46,6 +46,10 @@ struct SolveResult {
     // The ends of the searched range, with their results.
     SolvePoint low;
     SolvePoint high;
+    // Not monotone: the value between the ends where the result turns back,
+    // passes the far end's result, or the calculation stops. Not computed:
+    // the value where it stops, as low and high are.
+    SolvePoint breaking;
     int calculations = 0; // how many calculations the search ran
 };
 

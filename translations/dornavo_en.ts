@@ -40,6 +40,189 @@
     </message>
 </context>
 <context>
+    <name>ScenarioMessages</name>
+    <message>
+        <source>la page « %1 » est inconnue</source>
+        <translation>the page “%1” is unknown</translation>
+    </message>
+    <message>
+        <source>le groupe %1 est inconnu sur cette page</source>
+        <translation>this page has no group %1</translation>
+    </message>
+    <message>
+        <source>le champ « %1 » est inconnu sur cette page</source>
+        <translation>this page has no field “%1”</translation>
+    </message>
+    <message>
+        <source>« %1 » est masqué avec ces réglages</source>
+        <translation>“%1” is hidden with these settings</translation>
+    </message>
+    <message>
+        <source>« %1 » est désactivé avec ces réglages</source>
+        <translation>“%1” is disabled with these settings</translation>
+    </message>
+    <message>
+        <source>« %1 » est un résultat, pas une entrée</source>
+        <translation>“%1” is a result, not an input</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;accepte que des chiffres, pas « %2 »</source>
+        <translation>“%1” accepts digits only, not “%2”</translation>
+    </message>
+    <message>
+        <source>« %1 » prend le numéro d&apos;un de ses %2 boutons, de 0 à %3, pas « %4 »</source>
+        <translation>“%1” takes the number of one of its %2 buttons, 0 to %3, not “%4”</translation>
+    </message>
+    <message>
+        <source>« %1 » est une case à cocher : 0 ou 1, pas « %2 »</source>
+        <translation>“%1” is a check box: 0 or 1, not “%2”</translation>
+    </message>
+    <message>
+        <source>la liste « %1 » n&apos;a pas d&apos;élément « %2 »</source>
+        <translation>the list “%1” has no item “%2”</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une entrée de ce groupe</source>
+        <translation>“%1” is not an input of this group</translation>
+    </message>
+    <message>
+        <source>les valeurs « %1 » ne se lisent pas</source>
+        <translation>the values “%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a aucune valeur</source>
+        <translation>“%1” has no values</translation>
+    </message>
+    <message>
+        <source>la liste de « %1 » a une valeur vide : « %2 »</source>
+        <translation>the list for “%1” has an empty value: “%2”</translation>
+    </message>
+    <message>
+        <source>une liste donne au plus %1 valeurs</source>
+        <translation>a list gives at most %1 values</translation>
+    </message>
+    <message>
+        <source>la plage de « %1 » ne se lit pas : un nombre dans chaque case</source>
+        <translation>the range of “%1” cannot be read: one number in each box</translation>
+    </message>
+    <message>
+        <source>le début de la plage est vide</source>
+        <translation>the start of the range is empty</translation>
+    </message>
+    <message>
+        <source>le début de la plage n&apos;est pas un nombre : « %1 »</source>
+        <translation>the start of the range is not a number: “%1”</translation>
+    </message>
+    <message>
+        <source>la fin de la plage est vide</source>
+        <translation>the end of the range is empty</translation>
+    </message>
+    <message>
+        <source>la fin de la plage n&apos;est pas un nombre : « %1 »</source>
+        <translation>the end of the range is not a number: “%1”</translation>
+    </message>
+    <message>
+        <source>le pas est vide</source>
+        <translation>the step is empty</translation>
+    </message>
+    <message>
+        <source>le pas n&apos;est pas un nombre : « %1 »</source>
+        <translation>the step is not a number: “%1”</translation>
+    </message>
+    <message>
+        <source>une plage prend des nombres finis</source>
+        <translation>a range takes finite numbers</translation>
+    </message>
+    <message>
+        <source>le pas ne peut pas être nul</source>
+        <translation>the step cannot be 0</translation>
+    </message>
+    <message>
+        <source>pour aller de %1 à %2, le pas doit être négatif</source>
+        <translation>to go from %1 to %2, the step must be negative</translation>
+    </message>
+    <message>
+        <source>pour aller de %1 à %2, le pas doit être positif</source>
+        <translation>to go from %1 to %2, the step must be positive</translation>
+    </message>
+    <message>
+        <source>une plage donne au plus %1 valeurs</source>
+        <translation>a range gives at most %1 values</translation>
+    </message>
+    <message>
+        <source>« %1 » prend des nombres entiers, pas %2</source>
+        <translation>“%1” takes whole numbers, not %2</translation>
+    </message>
+    <message>
+        <source>un scénario fait varier une ou deux entrées</source>
+        <translation>a scenario varies one or two inputs</translation>
+    </message>
+    <message>
+        <source>la même entrée, « %1 », est choisie deux fois</source>
+        <translation>the same input, “%1”, is chosen twice</translation>
+    </message>
+    <message>
+        <source>un scénario a au plus %1 points</source>
+        <translation>a scenario has at most %1 points</translation>
+    </message>
+    <message>
+        <source>on ne peut pas résoudre pour « %1 » : c&apos;est un choix ou un effectif, pas une grandeur continue</source>
+        <translation>cannot solve for “%1”: it is a choice or a count, not a continuous quantity</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un effectif de ce groupe</source>
+        <translation>“%1” is not a count of this group</translation>
+    </message>
+    <message>
+        <source>une cible ajustée demande un ajustement</source>
+        <translation>an adjusted target needs an adjustment</translation>
+    </message>
+    <message>
+        <source>« %1 » est à l&apos;absence d&apos;effet (la valeur de « %2 ») : donnez-lui une valeur au-dessus ou au-dessous, du côté où chercher</source>
+        <translation>“%1” is at no effect (the value of “%2”): give it a value above or below, on the side to search</translation>
+    </message>
+    <message>
+        <source>« %1 » est à l&apos;absence d&apos;effet (%2) : donnez-lui une valeur au-dessus ou au-dessous, du côté où chercher</source>
+        <translation>“%1” is at no effect (%2): give it a value above or below, on the side to search</translation>
+    </message>
+    <message>
+        <source>le calcul refuse cette demande</source>
+        <translation>the calculation refuses this request</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan doit valoir au moins 1</source>
+        <translation>the design effect must be at least 1</translation>
+    </message>
+    <message>
+        <source>la taille des grappes doit valoir au moins 1</source>
+        <translation>the cluster size must be at least 1</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe doit être comprise entre 0 et 1</source>
+        <translation>the intra-cluster correlation must be between 0 and 1</translation>
+    </message>
+    <message>
+        <source>la non-réponse doit être d&apos;au moins 0 et inférieure à 1</source>
+        <translation>the non-response must be at least 0 and below 1</translation>
+    </message>
+    <message>
+        <source>Pas de solution : la cible %1 = %2 est hors d&apos;atteinte (%3 = %4 donne %1 = %5 ; %3 = %6 donne %1 = %7).</source>
+        <translation>No solution: the target %1 = %2 is out of reach (%3 = %4 gives %1 = %5; %3 = %6 gives %1 = %7).</translation>
+    </message>
+    <message>
+        <source>Pas de solution : %1 ne varie pas dans un seul sens avec %2 (%2 = %3 donne %1 = %4 ; %2 = %5 donne %1 = %6 ; %2 = %7 donne %1 = %8).</source>
+        <translation>No solution: %1 does not move in one direction with %2 (%2 = %3 gives %1 = %4; %2 = %5 gives %1 = %6; %2 = %7 gives %1 = %8).</translation>
+    </message>
+    <message>
+        <source>Pas de solution : le calcul s&apos;arrête à %1 = %2 : %3</source>
+        <translation>No solution: the calculation stops at %1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>Pas de solution : le calcul s&apos;arrête à %1 = %2.</source>
+        <translation>No solution: the calculation stops at %1 = %2.</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <source>À propos de Dornavo!</source>
@@ -307,10 +490,6 @@
     <message>
         <source>%1 = %2 donne %3 = %4 (cible %5).</source>
         <translation>%1 = %2 gives %3 = %4 (target %5).</translation>
-    </message>
-    <message>
-        <source>Pas de solution : %1 (%2 = %3 donne %4 = %5 ; %2 = %6 donne %4 = %7).</source>
-        <translation>No solution: %1 (%2 = %3 gives %4 = %5; %2 = %6 gives %4 = %7).</translation>
     </message>
     <message>
         <source>Scénario refusé : %1</source>

@@ -40,6 +40,189 @@
     </message>
 </context>
 <context>
+    <name>ScenarioMessages</name>
+    <message>
+        <source>la page « %1 » est inconnue</source>
+        <translation>la página «%1» es desconocida</translation>
+    </message>
+    <message>
+        <source>le groupe %1 est inconnu sur cette page</source>
+        <translation>el grupo %1 no existe en esta página</translation>
+    </message>
+    <message>
+        <source>le champ « %1 » est inconnu sur cette page</source>
+        <translation>el campo «%1» no existe en esta página</translation>
+    </message>
+    <message>
+        <source>« %1 » est masqué avec ces réglages</source>
+        <translation>«%1» está oculto con estos ajustes</translation>
+    </message>
+    <message>
+        <source>« %1 » est désactivé avec ces réglages</source>
+        <translation>«%1» está desactivado con estos ajustes</translation>
+    </message>
+    <message>
+        <source>« %1 » est un résultat, pas une entrée</source>
+        <translation>«%1» es un resultado, no una entrada</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;accepte que des chiffres, pas « %2 »</source>
+        <translation>«%1» solo admite cifras, no «%2»</translation>
+    </message>
+    <message>
+        <source>« %1 » prend le numéro d&apos;un de ses %2 boutons, de 0 à %3, pas « %4 »</source>
+        <translation>«%1» admite el número de uno de sus %2 botones, de 0 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>« %1 » est une case à cocher : 0 ou 1, pas « %2 »</source>
+        <translation>«%1» es una casilla: 0 o 1, no «%2»</translation>
+    </message>
+    <message>
+        <source>la liste « %1 » n&apos;a pas d&apos;élément « %2 »</source>
+        <translation>la lista «%1» no tiene el elemento «%2»</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une entrée de ce groupe</source>
+        <translation>«%1» no es una entrada de este grupo</translation>
+    </message>
+    <message>
+        <source>les valeurs « %1 » ne se lisent pas</source>
+        <translation>los valores «%1» no se pueden leer</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a aucune valeur</source>
+        <translation>«%1» no tiene ningún valor</translation>
+    </message>
+    <message>
+        <source>la liste de « %1 » a une valeur vide : « %2 »</source>
+        <translation>la lista de «%1» tiene un valor vacío: «%2»</translation>
+    </message>
+    <message>
+        <source>une liste donne au plus %1 valeurs</source>
+        <translation>una lista da como máximo %1 valores</translation>
+    </message>
+    <message>
+        <source>la plage de « %1 » ne se lit pas : un nombre dans chaque case</source>
+        <translation>el rango de «%1» no se puede leer: un número en cada casilla</translation>
+    </message>
+    <message>
+        <source>le début de la plage est vide</source>
+        <translation>el inicio del rango está vacío</translation>
+    </message>
+    <message>
+        <source>le début de la plage n&apos;est pas un nombre : « %1 »</source>
+        <translation>el inicio del rango no es un número: «%1»</translation>
+    </message>
+    <message>
+        <source>la fin de la plage est vide</source>
+        <translation>el final del rango está vacío</translation>
+    </message>
+    <message>
+        <source>la fin de la plage n&apos;est pas un nombre : « %1 »</source>
+        <translation>el final del rango no es un número: «%1»</translation>
+    </message>
+    <message>
+        <source>le pas est vide</source>
+        <translation>el paso está vacío</translation>
+    </message>
+    <message>
+        <source>le pas n&apos;est pas un nombre : « %1 »</source>
+        <translation>el paso no es un número: «%1»</translation>
+    </message>
+    <message>
+        <source>une plage prend des nombres finis</source>
+        <translation>un rango admite números finitos</translation>
+    </message>
+    <message>
+        <source>le pas ne peut pas être nul</source>
+        <translation>el paso no puede ser 0</translation>
+    </message>
+    <message>
+        <source>pour aller de %1 à %2, le pas doit être négatif</source>
+        <translation>para ir de %1 a %2, el paso debe ser negativo</translation>
+    </message>
+    <message>
+        <source>pour aller de %1 à %2, le pas doit être positif</source>
+        <translation>para ir de %1 a %2, el paso debe ser positivo</translation>
+    </message>
+    <message>
+        <source>une plage donne au plus %1 valeurs</source>
+        <translation>un rango da como máximo %1 valores</translation>
+    </message>
+    <message>
+        <source>« %1 » prend des nombres entiers, pas %2</source>
+        <translation>«%1» admite números enteros, no %2</translation>
+    </message>
+    <message>
+        <source>un scénario fait varier une ou deux entrées</source>
+        <translation>un escenario hace variar una o dos entradas</translation>
+    </message>
+    <message>
+        <source>la même entrée, « %1 », est choisie deux fois</source>
+        <translation>la misma entrada, «%1», está elegida dos veces</translation>
+    </message>
+    <message>
+        <source>un scénario a au plus %1 points</source>
+        <translation>un escenario tiene como máximo %1 puntos</translation>
+    </message>
+    <message>
+        <source>on ne peut pas résoudre pour « %1 » : c&apos;est un choix ou un effectif, pas une grandeur continue</source>
+        <translation>no se puede resolver para «%1»: es una opción o un tamaño, no una magnitud continua</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un effectif de ce groupe</source>
+        <translation>«%1» no es un tamaño de este grupo</translation>
+    </message>
+    <message>
+        <source>une cible ajustée demande un ajustement</source>
+        <translation>un objetivo ajustado requiere un ajuste</translation>
+    </message>
+    <message>
+        <source>« %1 » est à l&apos;absence d&apos;effet (la valeur de « %2 ») : donnez-lui une valeur au-dessus ou au-dessous, du côté où chercher</source>
+        <translation>«%1» está en la ausencia de efecto (el valor de «%2»): dele un valor por encima o por debajo, del lado donde buscar</translation>
+    </message>
+    <message>
+        <source>« %1 » est à l&apos;absence d&apos;effet (%2) : donnez-lui une valeur au-dessus ou au-dessous, du côté où chercher</source>
+        <translation>«%1» está en la ausencia de efecto (%2): dele un valor por encima o por debajo, del lado donde buscar</translation>
+    </message>
+    <message>
+        <source>le calcul refuse cette demande</source>
+        <translation>el cálculo rechaza esta solicitud</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan doit valoir au moins 1</source>
+        <translation>el efecto de diseño debe valer al menos 1</translation>
+    </message>
+    <message>
+        <source>la taille des grappes doit valoir au moins 1</source>
+        <translation>el tamaño de los conglomerados debe valer al menos 1</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe doit être comprise entre 0 et 1</source>
+        <translation>la correlación intraconglomerado debe estar entre 0 y 1</translation>
+    </message>
+    <message>
+        <source>la non-réponse doit être d&apos;au moins 0 et inférieure à 1</source>
+        <translation>la no respuesta debe ser al menos 0 y menor que 1</translation>
+    </message>
+    <message>
+        <source>Pas de solution : la cible %1 = %2 est hors d&apos;atteinte (%3 = %4 donne %1 = %5 ; %3 = %6 donne %1 = %7).</source>
+        <translation>Sin solución: el objetivo %1 = %2 está fuera de alcance (%3 = %4 da %1 = %5; %3 = %6 da %1 = %7).</translation>
+    </message>
+    <message>
+        <source>Pas de solution : %1 ne varie pas dans un seul sens avec %2 (%2 = %3 donne %1 = %4 ; %2 = %5 donne %1 = %6 ; %2 = %7 donne %1 = %8).</source>
+        <translation>Sin solución: %1 no varía en un solo sentido con %2 (%2 = %3 da %1 = %4; %2 = %5 da %1 = %6; %2 = %7 da %1 = %8).</translation>
+    </message>
+    <message>
+        <source>Pas de solution : le calcul s&apos;arrête à %1 = %2 : %3</source>
+        <translation>Sin solución: el cálculo se detiene en %1 = %2: %3</translation>
+    </message>
+    <message>
+        <source>Pas de solution : le calcul s&apos;arrête à %1 = %2.</source>
+        <translation>Sin solución: el cálculo se detiene en %1 = %2.</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <source>À propos de Dornavo!</source>
@@ -307,10 +490,6 @@
     <message>
         <source>%1 = %2 donne %3 = %4 (cible %5).</source>
         <translation>%1 = %2 da %3 = %4 (objetivo %5).</translation>
-    </message>
-    <message>
-        <source>Pas de solution : %1 (%2 = %3 donne %4 = %5 ; %2 = %6 donne %4 = %7).</source>
-        <translation>Sin solución: %1 (%2 = %3 da %4 = %5; %2 = %6 da %4 = %7).</translation>
     </message>
     <message>
         <source>Scénario refusé : %1</source>

@@ -53,7 +53,14 @@ std::optional<LastCalculation> Recalculate(const ui::CalculatorPage& page, ui::P
 
 namespace {
 
-// The label of a field, empty when its control has none.
+// A label of the page's form in the interface language.
+QString Translated(const ui::CalculatorPage& page, const std::string& label)
+{
+    const QByteArray form = QByteArrayLiteral("page") + QByteArray::number(page.TemplateId());
+    return QCoreApplication::translate(form.constData(), label.c_str());
+}
+
+// The label of a field as the page shows it, empty when its control has none.
 QString LabelOf(const ui::CalculatorPage& page, const std::string& field)
 {
     for (const ui::FieldBinding& binding : page.Bindings()) {
@@ -65,7 +72,7 @@ QString LabelOf(const ui::CalculatorPage& page, const std::string& field)
             QStringList buttons;
             for (int id : binding.radioButtons) {
                 if (const ui::ControlSpec* button = page.FindControl(id)) {
-                    buttons << QString::fromStdString(button->label).remove(QLatin1Char('&')).trimmed();
+                    buttons << Translated(page, button->label).remove(QLatin1Char('&')).trimmed();
                 }
             }
             return buttons.join(QStringLiteral(" / "));
@@ -73,7 +80,7 @@ QString LabelOf(const ui::CalculatorPage& page, const std::string& field)
         if (control == nullptr || control->label.empty()) {
             break;
         }
-        QString label = QString::fromStdString(control->label).remove(QLatin1Char('&')).trimmed();
+        QString label = Translated(page, control->label).remove(QLatin1Char('&')).trimmed();
         while (label.endsWith(QLatin1Char(':'))) {
             label.chop(1);
             label = label.trimmed();

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include "app/scenarios/ScenarioChart.h"
+#include "app/scenarios/ScenarioMessages.h"
 #include "app/scenarios/ScenarioTableModel.h"
 #include "calc/NumberText.h"
 #include "calc/ScenarioCsv.h"
@@ -387,19 +388,19 @@ void ScenarioDialog::OnAdjustmentEdited()
         const auto number = [](const QLineEdit* edit) {
             return calc::ParseFiniteNumber(RemoveBlanks(edit->text()).toStdString());
         };
-        const auto layer = [](const std::string& reason) { return QString::fromStdString(reason); };
+        const auto layer = [](calc::AdjustmentRefusal refusal) { return ScenarioMessages::Refusal(refusal); };
         calc::Adjustment adjustment;
         QString refused;
         if (m_deffChoice->isChecked()) {
             const auto deff = number(m_deff);
-            refused = deff ? layer(calc::RefuseDesignEffect(*deff)) : tr("l'effet de plan n'est pas un nombre");
+            refused = deff ? layer(calc::CheckDesignEffect(*deff)) : tr("l'effet de plan n'est pas un nombre");
             adjustment.designEffect = deff.value_or(1);
         } else {
             const auto size = number(m_clusterSize);
             const auto icc = number(m_icc);
-            refused = size ? layer(calc::RefuseClusterSize(*size)) : tr("la taille des grappes n'est pas un nombre");
+            refused = size ? layer(calc::CheckClusterSize(*size)) : tr("la taille des grappes n'est pas un nombre");
             if (refused.isEmpty()) {
-                refused = icc ? layer(calc::RefuseIntraClusterCorrelation(*icc))
+                refused = icc ? layer(calc::CheckIntraClusterCorrelation(*icc))
                               : tr("la corrélation intra-grappe n'est pas un nombre");
             }
             if (refused.isEmpty()) {
@@ -408,7 +409,7 @@ void ScenarioDialog::OnAdjustmentEdited()
         }
         if (refused.isEmpty()) {
             const auto rate = number(m_nonresponse);
-            refused = rate ? layer(calc::RefuseNonresponse(*rate)) : tr("la non-réponse n'est pas un nombre");
+            refused = rate ? layer(calc::CheckNonresponse(*rate)) : tr("la non-réponse n'est pas un nombre");
             adjustment.nonresponse = rate.value_or(0);
         }
         if (refused.isEmpty()) {
@@ -451,7 +452,7 @@ void ScenarioDialog::Solve()
     try {
         m_solved = calc::Solve(m_last.calculation, request, m_adjustment);
     } catch (const calc::CalcError& error) {
-        m_solveAnswer->setText(tr("Résolution refusée : %1").arg(QString::fromStdString(error.what())));
+        m_solveAnswer->setText(tr("Résolution refusée : %1").arg(ScenarioMessages::Refusal(*m_last.page, error)));
         return;
     }
     const calc::SolveResult& solved = *m_solved;
@@ -468,10 +469,7 @@ void ScenarioDialog::Solve()
                                    .arg(input, QString::fromStdString(solved.answer.text), resultLabel,
                                         count(solved.answer), QString::fromStdString(Text(solved.target))));
     } else {
-        m_solveAnswer->setText(tr("Pas de solution : %1 (%2 = %3 donne %4 = %5 ; %2 = %6 donne %4 = %7).")
-                                   .arg(QString::fromStdString(solved.message), input,
-                                        QString::fromStdString(solved.low.text), resultLabel, count(solved.low),
-                                        QString::fromStdString(solved.high.text), count(solved.high)));
+        m_solveAnswer->setText(ScenarioMessages::Unsolved(solved, input, resultLabel));
     }
 }
 
@@ -575,7 +573,7 @@ void ScenarioDialog::Recompute()
     } catch (const calc::CalcError& error) {
         m_model->Clear();
         m_chart->Clear();
-        m_status->setText(tr("Scénario refusé : %1").arg(QString::fromStdString(error.what())));
+        m_status->setText(tr("Scénario refusé : %1").arg(ScenarioMessages::Refusal(*m_last.page, error)));
         m_status->setStyleSheet(QStringLiteral("color: #b00020;"));
         return;
     }

@@ -1,6 +1,7 @@
 // The last calculation below the sheet's tabs and the scenario dialog, with
 // the real widgets; every number is compared with the calculation layer's.
 #include <clocale>
+#include <functional>
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,16 +22,20 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include "app/ReportDialog.h"
+#include "app/Translations.h"
 #include "app/scenarios/LastCalculationBar.h"
 #include "app/scenarios/ScenarioChart.h"
 #include "app/scenarios/ScenarioDialog.h"
 #include "app/scenarios/ScenarioTableModel.h"
 #include "calc/Calculation.h"
+#include "calc/NumberText.h"
 #include "calc/ScenarioCsv.h"
+#include "ui/core/Language.h"
 
 using namespace dornavo;
 using guitest::ControlOf;
@@ -116,6 +121,72 @@ std::vector<QStringList> RowsOf(const std::vector<calc::ScenarioPoint>& points)
         rows.push_back(row);
     }
     return rows;
+}
+
+// A number as the dialog writes it.
+QString Number(double x)
+{
+    return QString::fromStdString(calc::NumberText(x));
+}
+
+// The last calculation of a group of page 1 as the sheet computed it, after
+// typing texts into the form's fields.
+app::LastCalculation LastOf(ShownSheet& sheet, int button, const std::vector<std::pair<int, QString>>& typed = {})
+{
+    QWidget* form = sheet.Open(1);
+    for (const auto& [id, text] : typed) {
+        Type(form, id, text);
+    }
+    QTest::mouseClick(ControlOf<QPushButton>(form, button), Qt::LeftButton);
+    return *sheet.sheet->LastBar()->Last();
+}
+
+// Whether a text names a field of the page by its internal name or a
+// command-line option.
+QString InternalNameIn(const ui::CalculatorPage& page, const QString& text)
+{
+    if (text.contains(QStringLiteral("--"))) {
+        return QStringLiteral("--");
+    }
+    for (const ui::FieldBinding& binding : page.Bindings()) {
+        const QString name = QString::fromStdString(binding.name);
+        if (text.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(name) +
+                                             QStringLiteral("\\b")))) {
+            return name;
+        }
+    }
+    return QString();
+}
+
+// Provokes a refusal in a scenario dialog and returns the label that says it.
+using Provoke = std::function<QLabel*(app::ScenarioDialog&)>;
+
+QLabel* VaryList(app::ScenarioDialog& d, const char* field, const char* list)
+{
+    d.SetVaried(field);
+    d.ListChoice()->setChecked(true);
+    d.List()->setText(QString::fromUtf8(list));
+    d.Recompute();
+    return d.Status();
+}
+
+QLabel* VaryRange(app::ScenarioDialog& d, const char* from, const char* to, const char* step)
+{
+    d.SetVaried("precision1");
+    d.RangeChoice()->setChecked(true);
+    d.From()->setText(QString::fromUtf8(from));
+    d.To()->setText(QString::fromUtf8(to));
+    d.Step()->setText(QString::fromUtf8(step));
+    d.Recompute();
+    return d.Status();
+}
+
+QLabel* SolveFor(app::ScenarioDialog& d, const char* input, const char* target)
+{
+    d.SolveInput()->setCurrentIndex(d.SolveInput()->findData(QString::fromUtf8(input)));
+    d.SolveTarget()->setText(QString::fromUtf8(target));
+    d.SolveButton()->click();
+    return d.SolveAnswer();
 }
 
 calc::SolveRequest Request(const std::string& result, bool adjusted, double target)
@@ -419,9 +490,13 @@ private slots:
         const calc::SolveResult unreachable = calc::Solve(s.last.calculation, Request("sampleSize1", false, 0.5));
         QVERIFY(unreachable.status != calc::SolveStatus::Solved);
         QCOMPARE(int(d.Solved()->status), int(unreachable.status));
-        QVERIFY2(d.SolveAnswer()->text().startsWith(QStringLiteral("Pas de solution : ") +
-                                                    QString::fromStdString(unreachable.message)),
-                 qPrintable(d.SolveAnswer()->text()));
+        QCOMPARE(d.SolveAnswer()->text(),
+                 QStringLiteral("Pas de solution : la cible n = 0.5 est hors d'atteinte (Précision souhaitée = %1 "
+                                "donne n = %2 ; Précision souhaitée = %3 donne n = %4).")
+                     .arg(QString::fromStdString(unreachable.low.text))
+                     .arg(Number(*unreachable.low.result))
+                     .arg(QString::fromStdString(unreachable.high.text))
+                     .arg(Number(*unreachable.high.result)));
 
         // The adjusted count as target.
         d.AdjustmentBox()->setChecked(true);
@@ -436,6 +511,128 @@ private slots:
         const calc::SolveResult adjusted =
             calc::Solve(s.last.calculation, Request("sampleSize1", true, 800), deff2);
         QCOMPARE(d.Solved()->answer.text, adjusted.answer.text);
+    }
+
+    void cleanup() { app::SetProgramLanguage(ui::French); }
+
+    // What the calculation layer refuses, and why a search has no answer,
+    // said in the interface language with the fields' labels, never an
+    // internal name or a command-line option.
+    void refusalsAreSaidInTheInterfaceLanguage()
+    {
+        QVERIFY(app::SetProgramLanguage(ui::English));
+        std::string noEffect; // the tested proportion, as the page holds it
+        const struct {
+            const char* what;
+            int button; // of the group of page 1
+            std::function<void(app::LastCalculation&)> change;
+            Provoke provoke;
+            std::function<QString(const app::LastCalculation&)> expected;
+        } rows[] = {
+            {"zero step", 1764, nullptr, [](auto& d) { return VaryRange(d, "0.01", "0.05", "0"); },
+             [](auto&) { return QStringLiteral("Scenario refused: the step cannot be 0"); }},
+            {"step the wrong way", 1764, nullptr, [](auto& d) { return VaryRange(d, "0.05", "0.01", "0.01"); },
+             [](auto&) {
+                 return QStringLiteral("Scenario refused: to go from 0.05 to 0.01, the step must be negative");
+             }},
+            {"empty list item", 1764, nullptr, [](auto& d) { return VaryList(d, "precision1", "0.01,,0.03"); },
+             [](auto&) {
+                 return QStringLiteral("Scenario refused: the list for “Desired precision” has an empty value: "
+                                       "“0.01,,0.03”");
+             }},
+            {"digits only", 1764, nullptr, [](auto& d) { return VaryList(d, "populationSize", "5000,12a"); },
+             [](auto&) {
+                 return QStringLiteral("Scenario refused: “Population size” accepts digits only, not “12a”");
+             }},
+            {"a range end that is no number", 1764, nullptr, [](auto& d) { return VaryRange(d, "0.01", "x", "0.01"); },
+             [](auto&) { return QStringLiteral("Scenario refused: the end of the range is not a number: “x”"); }},
+            {"too many points", 1764, nullptr,
+             [](auto& d) {
+                 QStringList second;
+                 for (int i = 1; i <= 51; ++i) {
+                     second << QString::number(i / 100.0);
+                 }
+                 d.SetSecond("proportion1");
+                 d.SecondList()->setText(second.join(QLatin1Char(',')));
+                 return VaryRange(d, "0.001", "0.2", "0.001");
+             },
+             [](auto&) { return QStringLiteral("Scenario refused: a scenario has at most 10000 points"); }},
+            {"the same input twice", 1764, nullptr,
+             [](auto& d) {
+                 d.SetSecond("precision1");
+                 return VaryRange(d, "0.01", "0.05", "0.01");
+             },
+             [](auto&) {
+                 return QStringLiteral("Scenario refused: the same input, “Desired precision”, is chosen twice");
+             }},
+            {"an effect at no effect", 1767,
+             [&](app::LastCalculation& last) {
+                 noEffect = *last.outcome.Field("testedProportion2");
+                 last.calculation.settings.push_back({"estimatedProportion2", noEffect});
+             },
+             [](auto& d) { return SolveFor(d, "estimatedProportion2", "100"); },
+             [](auto&) {
+                 return QStringLiteral("Solving refused: “Expected proportion” is at no effect (the value of "
+                                       "“Proportion to test”): give it a value above or below, on the side to search");
+             }},
+            {"a target out of reach", 1764, nullptr, [](auto& d) { return SolveFor(d, "precision1", "0.5"); },
+             [](const app::LastCalculation& last) {
+                 const calc::SolveResult layer = calc::Solve(last.calculation, Request("sampleSize1", false, 0.5));
+                 return QStringLiteral("No solution: the target n = 0.5 is out of reach (Desired precision = %1 gives "
+                                       "n = %2; Desired precision = %3 gives n = %4).")
+                     .arg(QString::fromStdString(layer.low.text))
+                     .arg(Number(*layer.low.result))
+                     .arg(QString::fromStdString(layer.high.text))
+                     .arg(Number(*layer.high.result));
+             }},
+            {"a result that turns back", 1764, nullptr, [](auto& d) { return SolveFor(d, "proportion1", "400"); },
+             [](const app::LastCalculation& last) {
+                 calc::SolveRequest request = Request("sampleSize1", false, 400);
+                 request.input = "proportion1";
+                 const calc::SolveResult layer = calc::Solve(last.calculation, request);
+                 return QStringLiteral("No solution: n does not move in one direction with Expected proportion "
+                                       "(Expected proportion = %1 gives n = %2; Expected proportion = %3 gives n = %4; "
+                                       "Expected proportion = %5 gives n = %6).")
+                     .arg(QString::fromStdString(layer.low.text))
+                     .arg(Number(*layer.low.result))
+                     .arg(QString::fromStdString(layer.breaking.text))
+                     .arg(Number(*layer.breaking.result))
+                     .arg(QString::fromStdString(layer.high.text))
+                     .arg(Number(*layer.high.result));
+             }},
+            {"a refused design effect", 1764, nullptr,
+             [](auto& d) {
+                 d.AdjustmentBox()->setChecked(true);
+                 d.DesignEffect()->setText("0.5");
+                 return d.AdjustmentText();
+             },
+             [](auto&) { return QStringLiteral("Adjustment refused: the design effect must be at least 1"); }},
+        };
+        for (const auto& row : rows) {
+            ShownSheet s;
+            app::LastCalculation last =
+                LastOf(s, row.button, {{1084, QStringLiteral("0.3")}, {1085, QStringLiteral("0.4")}});
+            if (row.change) {
+                row.change(last);
+            }
+            app::ScenarioDialog d(last, std::nullopt);
+            const QString text = row.provoke(d)->text();
+            QVERIFY2(text == row.expected(last), qPrintable(QStringLiteral("%1: %2").arg(row.what, text)));
+            QVERIFY2(InternalNameIn(*last.page, text).isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(row.what, text)));
+        }
+    }
+
+    void refusalsAreSaidInFrenchByDefault()
+    {
+        ShownSheet s;
+        const app::LastCalculation last = LastOf(s, 1764);
+        app::ScenarioDialog d(last, std::nullopt);
+        QCOMPARE(VaryList(d, "precision1", "0.01,,0.03")->text(),
+                 QStringLiteral("Scénario refusé : la liste de « Précision souhaitée » a une valeur vide : "
+                                "« 0.01,,0.03 »"));
+        QCOMPARE(VaryRange(d, "0.05", "0.01", "0.01")->text(),
+                 QStringLiteral("Scénario refusé : pour aller de 0.05 à 0.01, le pas doit être négatif"));
     }
 
     void enterOnTheBarOpensTheScenariosAndEscapeClosesThem()
