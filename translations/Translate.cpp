@@ -36,6 +36,33 @@ std::string Translate(const std::string& context, const std::string& french, std
     return text != nullptr ? std::string(text) : french;
 }
 
+namespace {
+
+std::string Trimmed(const char* text)
+{
+    std::string out(text);
+    out.erase(0, out.find_first_not_of(' '));
+    out.erase(out.find_last_not_of(' ') + 1);
+    return out;
+}
+
+} // namespace
+
+std::string TranslateTrimmed(const std::string& context, const std::string& french, std::int32_t language)
+{
+    if (language != 1 && language != 2) {
+        return french;
+    }
+    const TranslationEntry* end = kTranslations + kTranslationCount;
+    for (const TranslationEntry* it = kTranslations; it != end; ++it) {
+        if (context == it->context && Trimmed(it->source) == french) {
+            const char* text = language == 1 ? it->spanish : it->english;
+            return text != nullptr ? Trimmed(text) : french;
+        }
+    }
+    return french;
+}
+
 bool HasTranslation(const std::string& context, const std::string& french)
 {
     const TranslationEntry* entry = Find(context, french);

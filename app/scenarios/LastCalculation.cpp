@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include "pages/PageRegistry.h"
+#include "translations/Translate.h"
+#include "ui/core/Language.h"
 
 namespace dornavo::app {
 
@@ -92,6 +94,17 @@ QString LabelOf(const ui::CalculatorPage& page, const std::string& field)
 
 } // namespace
 
+QString PageCaption(const ui::CalculatorPage& page)
+{
+    return Translated(page, page.Caption());
+}
+
+QString GroupTitle(const ui::CalculatorPage& page, const ui::PageGroup& group)
+{
+    return QString::fromStdString(translations::TranslateTrimmed(translations::FormContext(page.TemplateId()),
+                                                                 group.title, ui::CurrentLanguage));
+}
+
 QString FieldLabel(const ui::CalculatorPage& page, const std::string& field)
 {
     const QString label = LabelOf(page, field);
@@ -124,7 +137,7 @@ QString SummaryText(const LastCalculation& last, const std::optional<calc::Adjus
 {
     const QString separator = QStringLiteral(" · ");
     QStringList parts;
-    parts << QString::fromStdString(last.page->Caption()) << QString::fromStdString(last.group->title);
+    parts << PageCaption(*last.page) << GroupTitle(*last.page, *last.group);
     QStringList results;
     for (const calc::FieldText& result : last.outcome.results) {
         results << ResultText(*last.page, result.name, QString::fromStdString(result.text));

@@ -25,6 +25,11 @@ struct LastCalculation {
 std::optional<LastCalculation> Recalculate(const ui::CalculatorPage& page, ui::PageView& view,
                                            const ui::PageGroup& group);
 
+// A page's caption and a group's title as its tab and frame show them, in the
+// interface language.
+QString PageCaption(const ui::CalculatorPage& page);
+QString GroupTitle(const ui::CalculatorPage& page, const ui::PageGroup& group);
+
 // The label beside a field's control, without its trailing colon ("Précision
 // souhaitée"); the field's name when it has none.
 QString FieldLabel(const ui::CalculatorPage& page, const std::string& field);

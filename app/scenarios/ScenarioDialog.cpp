@@ -103,7 +103,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
 {
     setObjectName(QStringLiteral("scenarioDialog"));
     setWindowTitle(tr("Scénarios : %1 · %2")
-                       .arg(QString::fromStdString(last.page->Caption()), QString::fromStdString(last.group->title)));
+                       .arg(PageCaption(*last.page), GroupTitle(*last.page, *last.group)));
     setSizeGripEnabled(true);
 
     m_second->addItem(tr("(aucune)"), QString());

@@ -635,6 +635,29 @@ private slots:
                  QStringLiteral("Scénario refusé : pour aller de 0.05 à 0.01, le pas doit être négatif"));
     }
 
+    // The bar and the dialog name the page and the group as its tab and frame
+    // do, in the interface language.
+    void theBarAndTheDialogNameTheGroupInTheInterfaceLanguage()
+    {
+        const struct {
+            std::int32_t language;
+            QString group;
+        } rows[] = {
+            {ui::French, kProportionGroup1},
+            {ui::Spanish, QStringLiteral("Proporción (porcentaje) · 1. Para estimar una proporción en una población · ")},
+            {ui::English, QStringLiteral("Proportion (percentage) · 1. To estimate a proportion in a population · ")},
+        };
+        for (const auto& row : rows) {
+            QVERIFY(app::SetProgramLanguage(row.language));
+            ShownSheet s;
+            const app::LastCalculation last = LastOf(s, 1764);
+            const QString summary = s.sheet->LastBar()->Summary()->text();
+            QVERIFY2(summary.startsWith(row.group), qPrintable(summary));
+            const app::ScenarioDialog d(last, std::nullopt);
+            QVERIFY2(d.windowTitle().endsWith(row.group.chopped(3)), qPrintable(d.windowTitle()));
+        }
+    }
+
     void enterOnTheBarOpensTheScenariosAndEscapeClosesThem()
     {
         ShownSheet s;
