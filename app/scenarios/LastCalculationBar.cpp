@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +14,8 @@
 namespace dornavo::app {
 
 LastCalculationBar::LastCalculationBar(QWidget* parent)
-    : QFrame(parent), m_summary(new QLabel(this)), m_scenarios(new QPushButton(tr("Scé&narios…"), this)),
-      m_copy(new QPushButton(tr("Co&pier"), this)), m_report(new QPushButton(tr("&Rapport…"), this))
+    : QFrame(parent), m_summary(new QLabel(this)), m_scenarios(new QPushButton(this)), m_copy(new QPushButton(this)),
+      m_report(new QPushButton(this))
 {
     setObjectName(QStringLiteral("lastCalculationBar"));
     setFrameShape(QFrame::StyledPanel);
@@ -42,7 +43,23 @@ LastCalculationBar::LastCalculationBar(QWidget* parent)
             QApplication::clipboard()->setText(ClipboardText(*m_last, m_adjustment));
         }
     });
-    Refresh();
+    Retranslate();
+}
+
+void LastCalculationBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QFrame::changeEvent(event);
+}
+
+void LastCalculationBar::Retranslate()
+{
+    m_scenarios->setText(tr("Scé&narios…"));
+    m_copy->setText(tr("Co&pier"));
+    m_report->setText(tr("&Rapport…"));
+    Refresh(); // the summary's labels and titles
 }
 
 void LastCalculationBar::CommandRan(const ui::CalculatorPage& page, ui::PageView& view, int controlId,

@@ -40,7 +40,11 @@ public:
 signals:
     void Changed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void Retranslate();
     void Refresh();
 
     std::optional<LastCalculation> m_last;

@@ -656,6 +656,15 @@ private slots:
             const app::ScenarioDialog d(last, std::nullopt);
             QVERIFY2(d.windowTitle().endsWith(row.group.chopped(3)), qPrintable(d.windowTitle()));
         }
+        // A language chosen while the bar shows a calculation: the bar follows.
+        QVERIFY(app::SetProgramLanguage(ui::French));
+        ShownSheet s;
+        LastOf(s, 1764);
+        QVERIFY(app::SetProgramLanguage(ui::English));
+        app::LastCalculationBar* bar = s.sheet->LastBar();
+        QTRY_VERIFY2(bar->Summary()->text().startsWith(rows[2].group), qPrintable(bar->Summary()->text()));
+        QCOMPARE(bar->ScenariosButton()->text(), QCoreApplication::translate("dornavo::app::LastCalculationBar", "Scé&narios…"));
+        QVERIFY(!bar->ScenariosButton()->text().contains(QStringLiteral("Scé")));
     }
 
     void enterOnTheBarOpensTheScenariosAndEscapeClosesThem()
