@@ -250,7 +250,7 @@ TEST_F(PageCycle, ANumberFieldFollowsEveryChangeOfItsTextOrValue)
 
 TEST_F(PageCycle, RestoredControlsReadAsTheyWereSaved)
 {
-    view.SetText(kRate, "0.125");
+    view.SetText(kRate, "0.1250");
     view.ReadNumbersAhead();
     const auto saved = view.ControlStates();
     view.SetText(kRate, "0.75");
@@ -259,12 +259,13 @@ TEST_F(PageCycle, RestoredControlsReadAsTheyWereSaved)
     ASSERT_EQ(view.Text(kResult), "13");
 
     view.RestoreControlStates(saved);
-    EXPECT_EQ(view.Text(kRate), "0.125");
+    EXPECT_EQ(view.Text(kRate), "0.1250");
     EXPECT_EQ(view.Text(kResult), "0");
     EXPECT_EQ(view.Checked(105), 0);
     EXPECT_EQ(view.Checked(104), 1);
     view.Click(kCalculate);
     EXPECT_EQ(page.m_rate, 0.125);
+    EXPECT_EQ(view.Text(kRate), "0.125") << "the value written back as the page writes it";
     EXPECT_EQ(view.Text(kResult), "80");
     EXPECT_EQ(view.Snapshot().size(), saved.size());
 }

@@ -106,8 +106,15 @@ std::optional<double> MemoryPageView::ControlNumber(int id)
 void MemoryPageView::ReadNumbersAhead()
 {
     for (const FieldBinding& binding : Bindings()) {
-        if (binding.kind == FieldKind::Number) {
-            ControlNumber(binding.controlId);
+        if (binding.kind != FieldKind::Number) {
+            continue;
+        }
+        ControlState& state = MutableState(binding.controlId);
+        const std::optional<double> value = ControlNumber(binding.controlId);
+        // A typed text that is the one the value is written as stays when
+        // the value is written back.
+        if (value && !state.writtenFrom && FormatNumber(*value) == state.text) {
+            state.writtenFrom = value;
         }
     }
 }

@@ -68,7 +68,7 @@ public:
     const std::vector<ControlState>& ControlStates() const { return m_controls; }
     // Reads every number field's text as a number now (no member changes), so
     // that states saved next know them and each restored state is not read
-    // again.
+    // or written again.
     void ReadNumbersAhead();
     void RestoreControlStates(const std::vector<ControlState>& states);
 
