@@ -80,9 +80,9 @@ struct Search {
         }
     }
 
-    // I_x(a, b) on the current tail.
-    double Integral(double x) const { return IncompleteBeta(swapped ? other : asked, x); }
+    // The factors of the current tail, and I_x(a, b) on it.
     const BetaFactors& Factors() const { return swapped ? other : asked; }
+    double Integral(double x) const { return IncompleteBeta(Factors(), x); }
 
     // Back to the whole interval [0, 1] of the current tail.
     void ResetBracket()
