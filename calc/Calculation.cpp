@@ -97,6 +97,11 @@ const pages::PageEntry& FindPage(const std::string& pageArg)
 PageSession::PageSession(const pages::PageEntry& entry, bool show)
     : m_entry(&entry), m_page(entry.create()), m_view(std::make_unique<ui::MemoryPageView>(*m_page))
 {
+    for (const FieldBinding& binding : m_page->Bindings()) {
+        if (IsField(*m_page, binding)) {
+            m_fields.push_back(&binding);
+        }
+    }
     if (show) {
         m_page->Show();
     }
@@ -298,15 +303,16 @@ Outcome PageSession::Press(const ui::PageGroup& group)
     if (!errorText.empty()) {
         outcome.message += (outcome.message.empty() ? "" : "; ") + errorText;
     }
-    for (const FieldBinding& binding : m_page->Bindings()) {
-        if (IsField(*m_page, binding)) {
-            outcome.fields.push_back({binding.name, FieldTextOf(binding)});
-        }
+    outcome.fields.reserve(m_fields.size());
+    for (const FieldBinding* binding : m_fields) {
+        outcome.fields.push_back({binding->name, FieldTextOf(*binding)});
     }
+    outcome.inputs.reserve(group.inputs.size());
     for (const ui::GroupInput& input : group.inputs) {
         const std::string* text = outcome.Field(input.field);
         outcome.inputs.push_back({input.field, text != nullptr ? *text : std::string()});
     }
+    outcome.results.reserve(group.results.size());
     for (const ui::GroupResult& result : group.results) {
         const std::string* text = outcome.Field(result.field);
         outcome.results.push_back({result.field, computed && text != nullptr ? *text : std::string()});
@@ -362,6 +368,7 @@ PageSession::SavedState PageSession::Save()
             break;
         }
     }
+    m_view->ReadNumbersAhead();
     state.controls = m_view->ControlStates();
     state.warnings = m_view->Warnings();
     return state;

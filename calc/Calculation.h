@@ -186,7 +186,7 @@ public:
         std::vector<double> numbers;
         std::vector<std::int32_t> integers;
         std::vector<std::string> texts;
-        std::map<int, ui::MemoryPageView::ControlState> controls;
+        std::vector<ui::MemoryPageView::ControlState> controls;
         std::vector<std::string> warnings;
     };
     SavedState Save();
@@ -207,6 +207,9 @@ private:
     const pages::PageEntry* m_entry;
     std::unique_ptr<ui::CalculatorPage> m_page;
     std::unique_ptr<ui::MemoryPageView> m_view;
+    // The bindings that are fields (all but controls other than lists), in
+    // binding order: the fields of every outcome.
+    std::vector<const ui::FieldBinding*> m_fields;
 };
 
 // "page 7 (intervals)", as messages name a page.

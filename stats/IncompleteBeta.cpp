@@ -22,6 +22,21 @@ constexpr double kBig = 4503599627370496;             // 2^52
 constexpr double kBigInverse = 2.220446049250313e-16; // 2^-52
 constexpr int kFractionIterations = 300;
 
+// The parameters of the integral being evaluated, either (a, b) of the
+// factors or, on the other tail, (b, a), with the logarithms of their gamma
+// functions in that order.
+struct Shape {
+    const BetaFactors& factors;
+    bool swapped;
+
+    double A() const { return swapped ? factors.B() : factors.A(); }
+    double B() const { return swapped ? factors.A() : factors.B(); }
+    double LogGammaA() const { return swapped ? factors.LogGammaB() : factors.LogGammaA(); }
+    double LogGammaB() const { return swapped ? factors.LogGammaA() : factors.LogGammaB(); }
+};
+
+double SeriesTimesPrefactor(const Shape& shape, double x);
+
 // The region where the power series converges fast enough to be used directly.
 bool InSeriesRegion(double b, double x)
 {
@@ -119,8 +134,10 @@ double ContinuedFraction(double z, const FractionTerms& terms)
 // fraction chosen by the side of the mode, times the prefactor
 // x^a (1 - x)^b / (a B(a, b)). c is 1 - x (as computed by the caller, which
 // after a tail switch is the original x).
-double FractionTimesPrefactor(double a, double b, double x, double c)
+double FractionTimesPrefactor(const Shape& shape, double x, double c)
 {
+    const double a = shape.A();
+    const double b = shape.B();
     double w;
     const double y = (a + b - 2.0) * x - (a - 1.0);
     if (y < 0.0) {
@@ -135,13 +152,13 @@ double FractionTimesPrefactor(double a, double b, double x, double c)
     double t = std::log(c) * b;
     if (a + b < kGammaLimit && std::fabs(ya) < logMax && std::fabs(t) < logMax) {
         t = ((std::pow(x, a) * std::pow(c, b)) / a) * w;
-        t = (GammaFunction(a + b) / (GammaFunction(a) * GammaFunction(b))) * t;
+        t = shape.factors.GammaRatio() * t;
         return t;
     }
 
-    double s = (ya + t) + LogGamma(a + b);
-    s = s - LogGamma(a);
-    s = s - LogGamma(b);
+    double s = (ya + t) + shape.factors.LogGammaSum();
+    s = s - shape.LogGammaA();
+    s = s - shape.LogGammaB();
     s = std::log(w / a) + s;
     if (s < logMin) {
         return 0.0;
@@ -183,6 +200,13 @@ double FractionTimesPrefactor(double a, double b, double x, double c)
 // x = 1 gives 1.
 double IncompleteBeta(double a, double b, double x)
 {
+    return IncompleteBeta(BetaFactors(a, b), x);
+}
+
+double IncompleteBeta(const BetaFactors& factors, double x)
+{
+    const double a = factors.A();
+    const double b = factors.B();
     if (a <= 0.0 || b <= 0.0) {
         return 0.0;
     }
@@ -193,7 +217,7 @@ double IncompleteBeta(double a, double b, double x)
         return 1.0;
     }
     if (InSeriesRegion(b, x)) {
-        return IncompleteBetaSeries(a, b, x);
+        return SeriesTimesPrefactor({factors, false}, x);
     }
 
     const double w = 1.0 - x;
@@ -202,17 +226,17 @@ double IncompleteBeta(double a, double b, double x)
     bool switched = false;
     if (x > a / (a + b)) {
         switched = true;
-        std::swap(a, b);
+        const Shape other{factors, true};
         c = x;
         x = w;
-        if (InSeriesRegion(b, x)) {
-            t = IncompleteBetaSeries(a, b, x);
+        if (InSeriesRegion(other.B(), x)) {
+            t = SeriesTimesPrefactor(other, x);
         } else {
-            t = FractionTimesPrefactor(a, b, x, c);
+            t = FractionTimesPrefactor(other, x, c);
         }
     } else {
         c = w;
-        t = FractionTimesPrefactor(a, b, x, c);
+        t = FractionTimesPrefactor({factors, false}, x, c);
     }
 
     if (switched) {
@@ -222,6 +246,38 @@ double IncompleteBeta(double a, double b, double x)
         return 1.0 - t;
     }
     return t;
+}
+
+double BetaFactors::GammaRatio() const
+{
+    if (!m_gammaRatio) {
+        m_gammaRatio = GammaFunction(m_a + m_b) / (GammaFunction(m_a) * GammaFunction(m_b));
+    }
+    return *m_gammaRatio;
+}
+
+double BetaFactors::LogGammaSum() const
+{
+    if (!m_logGammaSum) {
+        m_logGammaSum = LogGamma(m_a + m_b);
+    }
+    return *m_logGammaSum;
+}
+
+double BetaFactors::LogGammaA() const
+{
+    if (!m_logGammaA) {
+        m_logGammaA = LogGamma(m_a);
+    }
+    return *m_logGammaA;
+}
+
+double BetaFactors::LogGammaB() const
+{
+    if (!m_logGammaB) {
+        m_logGammaB = LogGamma(m_b);
+    }
+    return *m_logGammaB;
 }
 
 // I_x(a, b) by the power series
@@ -236,6 +292,15 @@ double IncompleteBeta(double a, double b, double x)
 // 1e-300 to 0.
 double IncompleteBetaSeries(double a, double b, double x)
 {
+    return SeriesTimesPrefactor({BetaFactors(a, b), false}, x);
+}
+
+namespace {
+
+double SeriesTimesPrefactor(const Shape& shape, double x)
+{
+    const double a = shape.A();
+    const double b = shape.B();
     const double r = 1.0 / a;
     double u = (1.0 - b) * x;
     double v = u / (a + 1.0);
@@ -244,27 +309,46 @@ double IncompleteBetaSeries(double a, double b, double x)
     double n = 2.0;
     double s = 0.0;
     const double z = r * kEpsilon;
+    // Term n is u = (n - b)·x/n, t = t·u, v = t/(n + a), added to s. The
+    // terms are taken two at a time so that each pair's two divisions of a
+    // kind go to the divider together, as one division of two lanes, which
+    // costs about what one division does. Each lane is rounded as its scalar
+    // division would be and the sums are the same, term by term: a pair whose
+    // first term ends the series leaves its second term unused.
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     while (std::fabs(v) > z) {
-        u = ((n - b) * x) / n;
-        t = t * u;
-        v = t / (n + a);
+        const Pair ns = {n, n + 1.0};
+        const Pair us = ((ns - b) * x) / ns;
+        t = t * us[0];
+        const double next = t * us[1];
+        const Pair vs = Pair{t, next} / (ns + a);
         n = n + 1.0;
+        v = vs[0];
+        s = s + v;
+        if (!(std::fabs(v) > z)) {
+            break;
+        }
+        t = next;
+        n = n + 1.0;
+        v = vs[1];
         s = s + v;
     }
     s = (s + first) + r;
 
     const double e = std::log(x) * a;
     if (a + b < kGammaLimit && std::fabs(e) < std::log(1e300)) {
-        const double g = GammaFunction(a + b) / (GammaFunction(a) * GammaFunction(b));
+        const double g = shape.factors.GammaRatio();
         return std::pow(x, a) * (s * g);
     }
-    double h = ((LogGamma(a + b) - LogGamma(a)) - LogGamma(b)) + e;
+    double h = ((shape.factors.LogGammaSum() - shape.LogGammaA()) - shape.LogGammaB()) + e;
     h = std::log(s) + h;
     if (h < std::log(1e-300)) {
         return 0.0;
     }
     return std::exp(h);
 }
+
+} // namespace
 
 // The continued fraction of I_x(a, b) in x, for x below (a - 1)/(a + b - 2):
 //

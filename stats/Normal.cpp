@@ -97,10 +97,12 @@ double NormalCdf(double x)
 
 // The deviate z ≥ 0 with NormalCdf(z) = |p|, by bisection of [0, 100].
 //
-// The search makes exactly 100 halvings with no other stopping test; after
-// about 60 of them lo and hi are neighbouring doubles and the remaining steps
-// change nothing, so the result is the midpoint of the last bracket. A tie
-// (NormalCdf(mid) == c) moves lo.
+// The search makes 100 halvings; after about 60 of them lo and hi are
+// neighbouring doubles and the remaining steps change nothing, so the result
+// is the midpoint of the last bracket. A tie (NormalCdf(mid) == c) moves lo.
+// Each step depends on the bracket alone, so the first step that leaves it
+// as it was would be repeated by every later one: the search stops there,
+// with the very bracket the 100 halvings end on.
 //
 // Error: the result inverts NormalCdf, not Φ, so it carries the polynomial's
 // absolute error δ(z) (at most about 2.1e-7) divided by the density:
@@ -123,8 +125,14 @@ double NormalQuantile(double p)
     for (int i = 0; i < kQuantileHalvings; ++i) {
         const double mid = (hi + lo) * 0.5;
         if (NormalCdf(mid) > c) {
+            if (hi == mid) {
+                break;
+            }
             hi = mid;
         } else {
+            if (lo == mid) {
+                break;
+            }
             lo = mid;
         }
     }

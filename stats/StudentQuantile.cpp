@@ -2,7 +2,6 @@
 // quantile built on it.
 #include "stats/StudentQuantile.h"
 
-#include "stats/Gamma.h"
 #include "stats/IncompleteBeta.h"
 #include "stats/Normal.h"
 
@@ -39,10 +38,15 @@ enum class Stage {
 };
 
 struct Search {
+    Search(double a, double b, double target) : a0(a), b0(b), y(target), asked(a, b), other(b, a) {}
+
     // The problem as asked: I_x(a0, b0) = y.
     double a0;
     double b0;
     double y;
+    // The gamma factors of either tail, computed once for the whole search.
+    BetaFactors asked;
+    BetaFactors other;
 
     // The problem being solved: either the one asked, or, when swapped, the
     // other tail I_{1-x}(b0, a0) = 1 - y, whose root is 1 minus the root asked.
@@ -75,6 +79,10 @@ struct Search {
             target = y;
         }
     }
+
+    // The factors of the current tail, and I_x(a, b) on it.
+    const BetaFactors& Factors() const { return swapped ? other : asked; }
+    double Integral(double x) const { return IncompleteBeta(Factors(), x); }
 
     // Back to the whole interval [0, 1] of the current tail.
     void ResetBracket()
@@ -120,7 +128,7 @@ Stage StartByNormalApproximation(Search& s)
         return Stage::Finish;
     }
     s.x = a / (std::exp(d) * b + a);
-    s.fx = IncompleteBeta(a, b, s.x);
+    s.fx = s.Integral(s.x);
     if (std::fabs((s.fx - s.target) / s.target) < kGoodGuess) {
         return Stage::Newton;
     }
@@ -169,7 +177,7 @@ Stage Halve(Search& s)
                     return Stage::Finish;
                 }
             }
-            s.fx = IncompleteBeta(s.a, s.b, s.x);
+            s.fx = s.Integral(s.x);
             if (std::fabs((s.hi - s.lo) / (s.hi + s.lo)) < s.tol) {
                 return Stage::Newton;
             }
@@ -201,7 +209,7 @@ Stage Halve(Search& s)
                 ++s.tailSwitches;
                 s.TakeTail(!s.swapped);
                 s.x = 1.0 - s.x;
-                s.fx = IncompleteBeta(s.a, s.b, s.x);
+                s.fx = s.Integral(s.x);
                 s.ResetBracket();
                 trend = 0;
                 frac = 0.5;
@@ -267,11 +275,12 @@ Stage RunNewton(Search& s)
     const double b = s.b;
     const double logMin = std::log(1e-300);
     const double logMax = std::log(1e300);
-    const double l = (LogGamma(a + b) - LogGamma(a)) - LogGamma(b);
+    const BetaFactors& factors = s.Factors();
+    const double l = (factors.LogGammaSum() - factors.LogGammaA()) - factors.LogGammaB();
 
     for (int i = 0; i < kNewtonSteps; ++i) {
         if (i != 0) {
-            s.fx = IncompleteBeta(a, b, s.x);
+            s.fx = s.Integral(s.x);
         }
         if (s.fx < s.flo) {
             s.x = s.lo;
@@ -368,7 +377,7 @@ double IncompleteBetaInverse(double a, double b, double y)
         return 1.0;
     }
 
-    Search s{a, b, y};
+    Search s(a, b, y);
     s.ResetBracket();
     s.newtonDone = false;
 
@@ -377,7 +386,7 @@ double IncompleteBetaInverse(double a, double b, double y)
         s.tol = kLooseTolerance;
         s.TakeTail(false);
         s.x = s.a / (s.a + s.b);
-        s.fx = IncompleteBeta(s.a, s.b, s.x);
+        s.fx = s.Integral(s.x);
         stage = Stage::Halving;
     } else {
         stage = StartByNormalApproximation(s);

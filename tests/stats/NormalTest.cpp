@@ -72,6 +72,24 @@ TEST(NormalQuantile, KnownValues)
     EXPECT_EQ(NormalQuantile(-0.975), -NormalQuantile(0.975));
 }
 
+// The deviates of the pages' usual levels, to the bit (the bias above
+// included): the sizes are ceilings taken from them.
+TEST(NormalQuantile, KeepsEveryBitAtThePagesLevels)
+{
+    const struct {
+        double p;
+        double z;
+    } cases[] = {
+        {0.9, 0x1.4813c7fc0613p+0},
+        {0.95, 0x1.a5151cc8ee86ep+0},
+        {0.975, 0x1.f5c01e0bf0dbcp+0},
+        {0.995, 0x1.49b4d70b6214ep+1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NormalQuantile(c.p), c.z) << "p = " << c.p;
+    }
+}
+
 TEST(NormalQuantile, OutsideTheUpperHalf)
 {
     const double floorValue = 100.0 * std::ldexp(1.0, -101);

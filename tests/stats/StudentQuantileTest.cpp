@@ -61,6 +61,28 @@ TEST(StudentQuantile, OutsideTheDomain)
     EXPECT_EQ(StudentQuantile(5, 1.2), 0.0);
 }
 
+// The quantiles at points the pages ask for, to the bit: the sizes are
+// ceilings taken from them, so a change in any bit can change a page's answer
+// and must be deliberate. Both branches of the prefactor (a + b below and
+// above 171.6) and the central region.
+TEST(StudentQuantile, KeepsEveryBitAtThePagesPoints)
+{
+    struct Case {
+        std::int32_t k;
+        double p;
+        double t;
+    };
+    const Case cases[] = {
+        {1, 0.975, 0x1.96993aacc4d1fp+3},     {12, 0.975, 0x1.16e356bbc352cp+1},
+        {341, 0.975, 0x1.f789b74b7ca6dp+0},   {342, 0.975, 0x1.f7885fa208eb6p+0},
+        {80000, 0.975, 0x1.f5c224a1343b1p+0}, {29, 0.95, 0x1.b2f9fd22b60a2p+0},
+        {500, 0.995, 0x1.4af8258ba2e21p+1},   {10, 0.6, 0x1.0a6de45655d51p-2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StudentQuantile(c.k, c.p), c.t) << "k = " << c.k << ", p = " << c.p;
+    }
+}
+
 // The bound the method allows on t, in eps.
 //  - The inverse stops on a step below 128ε relative to its root z (256ε
 //    after a fallback to halving). In the tails z = k/(k + t²), and t depends

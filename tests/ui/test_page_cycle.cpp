@@ -1,5 +1,6 @@
 // The data exchange, the page cycle and page activation, through a small page
 // driven by the in-memory view.
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -204,6 +205,95 @@ TEST_F(PageCycle, CheckBoxWritesOnlyItsThreeStates)
     view.WriteAllFields();
     EXPECT_EQ(view.Checked(kFlag), 0);
     EXPECT_EQ(page.m_flag, 0);
+}
+
+// The view converts a number field only when its text or value changed; each
+// step below changes one of them in a way that a stale conversion would miss.
+TEST_F(PageCycle, ANumberFieldFollowsEveryChangeOfItsTextOrValue)
+{
+    struct Step {
+        const char* typed;  // typed into the field first, unless null
+        bool read;          // then the fields read
+        double member;      // then this value set and the fields written
+        const char* shown;  // what the field shows at the end
+    };
+    const double negativeZero = -0.0;
+    const Step steps[] = {
+        {"0.250", true, 0.25, "0.25"},   // the value written before, over a typed text
+        {nullptr, false, 0.0, "0"},
+        {nullptr, false, negativeZero, "-0"}, // equal to 0, written otherwise
+        {"abc", false, negativeZero, "-0"},   // typed over a value as it was
+        {"1e-3", true, 1e-3, "0.001"},
+        {nullptr, false, 1e-3, "0.001"},
+    };
+    for (const Step& step : steps) {
+        if (step.typed != nullptr) {
+            view.SetText(kRate, step.typed);
+        }
+        if (step.read) {
+            ASSERT_TRUE(view.ReadAllFields()) << step.typed;
+        }
+        page.m_rate = step.member;
+        view.WriteAllFields();
+        EXPECT_EQ(view.Text(kRate), step.shown);
+    }
+    // A text read before and typed again reads as the new text.
+    view.SetText(kRate, "0.5");
+    ASSERT_TRUE(view.ReadAllFields());
+    view.SetText(kRate, "0.75");
+    ASSERT_TRUE(view.ReadAllFields());
+    EXPECT_EQ(page.m_rate, 0.75);
+    view.SetText(kRate, "x");
+    EXPECT_FALSE(view.ReadAllFields());
+    EXPECT_EQ(page.m_rate, 0.75);
+}
+
+TEST_F(PageCycle, RestoredControlsReadAsTheyWereSaved)
+{
+    view.SetText(kRate, "0.1250");
+    view.ReadNumbersAhead();
+    const auto saved = view.ControlStates();
+    view.SetText(kRate, "0.75");
+    view.CheckRadio({kMode, 104, 105}, 2);
+    view.Click(kCalculate);
+    ASSERT_EQ(view.Text(kResult), "13");
+
+    view.RestoreControlStates(saved);
+    EXPECT_EQ(view.Text(kRate), "0.1250");
+    EXPECT_EQ(view.Text(kResult), "0");
+    EXPECT_EQ(view.Checked(105), 0);
+    EXPECT_EQ(view.Checked(104), 1);
+    view.Click(kCalculate);
+    EXPECT_EQ(page.m_rate, 0.125);
+    EXPECT_EQ(view.Text(kRate), "0.125") << "the value written back as the page writes it";
+    EXPECT_EQ(view.Text(kResult), "80");
+    EXPECT_EQ(view.Snapshot().size(), saved.size());
+}
+
+// Controls are found by id whatever the spread of the ids.
+TEST(MemoryPageView, FindsControlsOfIdsFarApart)
+{
+    class FarApartPage : public CalculatorPage {
+    public:
+        FarApartPage() : CalculatorPage(901, "Far apart")
+        {
+            m_bindings = {FieldBinding::Number(-2000000000, m_low, "low"),
+                          FieldBinding::Number(2000000000, m_high, "high")};
+            m_controls = {ControlSpec::ComboBox(7, "List :", {"a", "b"})};
+        }
+        double m_low = 1.5;
+        double m_high = 2.5;
+    };
+    FarApartPage page;
+    MemoryPageView view(page);
+    page.Show();
+    EXPECT_EQ(view.Text(-2000000000), "1.5");
+    EXPECT_EQ(view.Text(2000000000), "2.5");
+    EXPECT_EQ(view.ComboItems(7).size(), 2u);
+    EXPECT_TRUE(view.HasControl(7));
+    EXPECT_FALSE(view.HasControl(8));
+    EXPECT_FALSE(view.HasControl(0));
+    EXPECT_THROW(view.Text(8), std::out_of_range);
 }
 
 TEST_F(PageCycle, PairedChoiceFollowsTheRadioAndEarlierParseFailures)

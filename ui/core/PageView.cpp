@@ -5,11 +5,21 @@
 
 namespace dornavo::ui {
 
+void BoundPageView::SetControlNumber(int id, double value)
+{
+    SetControlText(id, FormatNumber(value));
+}
+
+std::optional<double> BoundPageView::ControlNumber(int id)
+{
+    return ParseNumber(ControlText(id));
+}
+
 bool BoundPageView::ReadBinding(const FieldBinding& binding)
 {
     switch (binding.kind) {
     case FieldKind::Number:
-        if (const auto value = ParseNumber(ControlText(binding.controlId))) {
+        if (const auto value = ControlNumber(binding.controlId)) {
             *binding.NumberMember() = *value;
             return true;
         }
@@ -63,7 +73,7 @@ void BoundPageView::WriteAllFields()
     for (const FieldBinding& binding : m_bindings) {
         switch (binding.kind) {
         case FieldKind::Number:
-            SetControlText(binding.controlId, FormatNumber(*binding.NumberMember()));
+            SetControlNumber(binding.controlId, *binding.NumberMember());
             break;
         case FieldKind::Integer:
             SetControlText(binding.controlId, FormatInteger(*binding.IntegerMember()));

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ protected:
     virtual void SetCheckState(int id, int state) = 0;
     // After a parse failure: the focus goes to the control, its text selected.
     virtual void FocusAndSelectAll(int id) = 0;
+    // A number field's exchange: by default FormatNumber into the control's
+    // text and ParseNumber of it (none when the text is no number). A view
+    // that remembers what it converted may skip a conversion it has made
+    // before, as long as the texts and values are the same.
+    virtual void SetControlNumber(int id, double value);
+    virtual std::optional<double> ControlNumber(int id);
 
     const std::vector<FieldBinding>& Bindings() const { return m_bindings; }
 
