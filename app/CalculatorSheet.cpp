@@ -134,6 +134,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
     connect(m_about, &QPushButton::clicked, this, [this] {
         CAboutDlg about(this);
         about.exec();
+        activateWindow();
     });
     connect(m_tabs, &QTabWidget::currentChanged, this, &CalculatorSheet::OnTabChanged);
     // A new language takes effect at once and is remembered; the pages keep

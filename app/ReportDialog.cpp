@@ -161,6 +161,9 @@ void ShowReportDialog(QWidget* parent, const report::ReportInput& input)
     try {
         ReportDialog dialog(input, parent);
         dialog.exec();
+        if (parent != nullptr) {
+            parent->window()->activateWindow(); // its mnemonics work again at once
+        }
     } catch (const report::ReportError&) {
         QMessageBox::warning(parent, ReportDialog::tr("Rapport de calcul"),
                              ReportDialog::tr("Ce calcul n'a pas de résultat : il n'y a rien à mettre dans un "

@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Aucun ajustement : les effectifs de la page.</source>
-        <translation>No adjustment: the page&apos;s sizes.</translation>
+        <translation>No adjustment: the sizes the page gives.</translation>
     </message>
     <message>
         <source>Effet de plan %1, facteur %2 : effectif ajusté = ⌈n × %2⌉.</source>

@@ -121,6 +121,9 @@ void LastCalculationBar::OpenScenarios()
     }
     ScenarioDialog dialog(*m_last, m_adjustment, window());
     dialog.exec();
+    // Back to the sheet for its keys and mnemonics, also where no window
+    // manager hands the focus back.
+    window()->activateWindow();
     // The adjustment chosen there is shown beside the page's counts.
     SetAdjustment(dialog.Adjustment());
 }

@@ -684,6 +684,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Scénarios : Proportion (pourcentage) · 1. Pour évaluer une proportion dans une "
                                        "population"));
         QVERIFY(s.sheet->isVisible());
+        // The sheet is active again: its mnemonics answer at once.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(s.sheet.get()));
     }
 
     void theBarsReportIsTheReportOfTheLastCalculation()
