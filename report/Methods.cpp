@@ -7,6 +7,7 @@
 
 #include "report/GroupSpecs.h"
 #include "report/NumberText.h"
+#include "ui/core/TextConversions.h"
 
 namespace dornavo::report {
 
@@ -44,6 +45,7 @@ double Fields::Number(const std::string& name) const
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
+    const ui::CLocaleScope cLocale; // the page wrote "." whatever the user's locale
     const double value = std::strtod(begin, &end);
     while (end != nullptr && (*end == ' ' || *end == '\t')) {
         ++end;
@@ -781,6 +783,7 @@ std::vector<double> IntervalNumbers(const std::string& name, const std::string& 
         throw ReportError("the calculation has no result (" + name + " is '" + text + "')");
     }
     std::vector<double> numbers;
+    const ui::CLocaleScope cLocale;
     const char* at = text.c_str();
     while (*at != '\0') {
         const bool starts = (*at >= '0' && *at <= '9') || (*at == '-' && at[1] >= '0' && at[1] <= '9');
@@ -834,7 +837,7 @@ std::string Interval1(const Fields& f, Language lang)
     const Prose s{f, lang};
     const std::vector<double> r = IntervalNumbers("result1", f.Text("result1"));
     const bool mean = f.Integer("measureType") == 0;
-    const double risk = std::strtod(ErrorRiskOfList(f).c_str(), nullptr);
+    const double risk = ui::ParseNumber(ErrorRiskOfList(f)).value_or(0);
     auto show = [&](double x) { return mean ? ProseNumber(x, lang) : ProsePercent(x, lang); };
     Values values{{"what", mean ? s.T({"La moyenne", "La media", "The mean"})
                                  : s.T({"La proportion", "La proporción", "The proportion"})},
@@ -865,7 +868,7 @@ std::string Interval2(const Fields& f, Language lang)
     const Prose s{f, lang};
     const std::vector<double> r = IntervalNumbers("result2", f.Text("result2"));
     const bool mean = f.Integer("measureType") == 0;
-    const double risk = std::strtod(ErrorRiskOfList(f).c_str(), nullptr);
+    const double risk = ui::ParseNumber(ErrorRiskOfList(f)).value_or(0);
     auto show = [&](double x) { return mean ? ProseNumber(x, lang) : ProsePercent(x, lang); };
     auto sample = [&](const char* value, const char* stdDev, const char* size) {
         std::string text = Fill(s.T({"{x} sur {n} sujets", "{x} en {n} sujetos", "{x} in {n} subjects"}),

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ui/core/TextConversions.h"
+
 namespace dornavo::report {
 
 namespace {
@@ -19,6 +21,7 @@ bool Latin(Language language)
 std::string PlainDigits(double value)
 {
     char buffer[512];
+    const ui::CLocaleScope cLocale;
     std::snprintf(buffer, sizeof buffer, "%.6g", value);
     std::string text = buffer;
     if (text.find('e') != std::string::npos) {

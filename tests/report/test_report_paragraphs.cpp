@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -75,6 +76,45 @@ TEST(MethodsParagraph, EveryGroupInEveryLanguageReadsAsExpected)
         EXPECT_EQ(french, c.french) << where << "\n" << Literal(french);
         EXPECT_EQ(spanish, c.spanish) << where << "\n" << Literal(spanish);
         EXPECT_EQ(english, c.english) << where << "\n" << Literal(english);
+    }
+}
+
+// The paragraphs and reports of the whole table, in every language.
+std::vector<std::string> EveryText()
+{
+    std::vector<std::string> texts;
+    for (const ParagraphCase& c : Cases()) {
+        const ReportInput input = Calculate(c.page, c.group, c.settings);
+        for (Language language : {Language::French, Language::Spanish, Language::English}) {
+            texts.push_back(MethodsParagraph(input, language));
+            texts.push_back(RenderReport(ComposeReport(input, {language, "2026-03-01"}), ReportFormat::Text));
+        }
+    }
+    return texts;
+}
+
+// The desktop program runs in the user's locale: a decimal comma there
+// changes no number the pages wrote, read or the reports show.
+TEST(MethodsParagraph, AProcessLocaleWithADecimalCommaChangesNothing)
+{
+    const std::vector<std::string> inC = EveryText();
+    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            break;
+        }
+    }
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",")
+        << "a locale with a decimal comma is needed (scripts/install-deps.sh generates fr_FR.UTF-8)";
+    std::vector<std::string> inFrench;
+    try {
+        inFrench = EveryText();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(inFrench.size(), inC.size());
+    for (std::size_t i = 0; i < inC.size(); ++i) {
+        EXPECT_EQ(inFrench[i], inC[i]);
     }
 }
 

@@ -20,16 +20,16 @@ locale_t CLocale()
     return c;
 }
 
-class CLocaleScope {
-public:
-    CLocaleScope() : m_previous(uselocale(CLocale())) {}
-    ~CLocaleScope() { uselocale(m_previous); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
+} // namespace
 
-private:
-    locale_t m_previous;
-};
+CLocaleScope::CLocaleScope() : m_previous(uselocale(CLocale())) {}
+
+CLocaleScope::~CLocaleScope()
+{
+    uselocale(m_previous);
+}
+
+namespace {
 
 bool IsBlank(char c)
 {

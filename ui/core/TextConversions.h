@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <locale.h>
+
 // Conversions between the members of a page and the texts of its controls.
 // They behave as the C library's formatted conversions in the "C" locale,
 // whatever the process locale is: "." is always the decimal point.
@@ -37,5 +39,21 @@ std::optional<double> ParseNumber(std::string_view text);
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
 inline constexpr std::size_t kNumberTextLimit = 399;
+
+// The "C" locale for the calling thread while it lives (uselocale is per
+// thread: the process locale and other threads are untouched), for the C
+// library's own conversions (snprintf, strtod) wherever numbers are written
+// or read for a program's texts: a French process locale would otherwise
+// write "0,3" and read "0.3" as 0.
+class CLocaleScope {
+public:
+    CLocaleScope();
+    ~CLocaleScope();
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_previous;
+};
 
 } // namespace dornavo::ui
