@@ -42,7 +42,7 @@ ReportDialog::ReportDialog(const report::ReportInput& input, QWidget* parent)
     report::ReportOptions options;
     options.language = report::LanguageOfMessages(ui::CurrentLanguage);
     m_content = report::ComposeReport(input, options);
-    m_html = FromUtf8(report::RenderReport(m_content, report::ReportFormat::Html));
+    m_html = FromUtf8(report::RenderReport(m_content, report::ReportFormat::RichText));
     m_text = FromUtf8(report::RenderReport(m_content, report::ReportFormat::Text));
     m_baseName = QStringLiteral("dornavo-p%1g%2").arg(m_content.page).arg(m_content.group);
 
@@ -139,7 +139,8 @@ bool ReportDialog::SaveHtml()
         return false;
     }
     QFile file(path);
-    const QByteArray bytes = m_html.toUtf8();
+    // A browser lays the formulas out from the page's CSS.
+    const QByteArray bytes = QByteArray::fromStdString(report::RenderReport(m_content, report::ReportFormat::Html));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
         !file.flush()) {
         ShowFailure(tr("Le fichier %1 n'a pas pu être enregistré : %2").arg(path, file.errorString()));

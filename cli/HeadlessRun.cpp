@@ -402,7 +402,7 @@ int PrintReport(const CalcRequest& request, const report::ReportInput& input, bo
     const std::string& format = *request.report;
     if (format == "pdf") {
 #ifdef DORNAVO_REPORT_PDF
-        const std::string html = report::RenderReport(content, report::ReportFormat::Html);
+        const std::string html = report::RenderReport(content, report::ReportFormat::RichText);
         char failure[1024] = "";
         if (PdfWriter()(html.c_str(), content.title.c_str(), request.output->c_str(), failure, sizeof failure) != 0) {
             throw UsageError(failure);

@@ -336,7 +336,7 @@ const char* HtmlLanguage(Language language)
     return "fr";
 }
 
-std::string RenderHtml(const ReportContent& c)
+std::string RenderHtml(const ReportContent& c, bool linearFormulas)
 {
     const Language l = c.language;
     const std::string colon = Colon(l);
@@ -383,7 +383,8 @@ std::string RenderHtml(const ReportContent& c)
     out += "<h2>" + HtmlEscape(Say(l, kMethods)) + "</h2>\n<p class=\"methods\">" + HtmlEscape(c.paragraph) +
            "</p>\n";
     // The help documents' own fragments, built into the program.
-    out += "<h2>" + HtmlEscape(Say(l, kFormula)) + "</h2>\n" + c.formulaHtml;
+    out += "<h2>" + HtmlEscape(Say(l, kFormula)) + "</h2>\n" +
+           (linearFormulas ? LinearFormulaHtml(c.formulaHtml) : c.formulaHtml);
     out += "<h2>" + HtmlEscape(Say(l, kReferences)) + "</h2>\n<ol class=\"refs\">\n";
     for (const std::string& item : c.referencesHtml) {
         out += "<li>" + item + "</li>\n";
@@ -400,7 +401,9 @@ std::string RenderReport(const ReportContent& content, ReportFormat format)
     case ReportFormat::Markdown:
         return RenderMarkdown(content);
     case ReportFormat::Html:
-        return RenderHtml(content);
+        return RenderHtml(content, false);
+    case ReportFormat::RichText:
+        return RenderHtml(content, true);
     case ReportFormat::Text:
         break;
     }

@@ -95,7 +95,11 @@ struct ReportOptions {
 // Throws ReportError.
 ReportContent ComposeReport(const ReportInput& input, const ReportOptions& options);
 
-enum class ReportFormat { Text, Markdown, Html };
+// Html is a standalone page for browsers (its formulas laid out with CSS);
+// RichText the same page for Qt's rich-text engine (the preview, a printer,
+// the PDF writer) and the clipboard, its formulas written on one line, since
+// neither draws a fraction from CSS.
+enum class ReportFormat { Text, Markdown, Html, RichText };
 
 // "text", "markdown" or "html"; none for anything else.
 std::optional<ReportFormat> ReportFormatFromName(const std::string& name);

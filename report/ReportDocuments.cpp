@@ -1,5 +1,6 @@
 #include "report/ReportDocuments.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "report/Report.h"
@@ -195,6 +196,119 @@ std::string HtmlToText(const std::string& html)
     flush();
     if (!out.empty()) {
         out.pop_back();
+    }
+    return out;
+}
+
+namespace {
+
+constexpr const char* kFracOpen = "<span class=\"frac\">";
+constexpr const char* kSqrtOpen = "<span class=\"sqrt\">";
+
+// The position just past the </span> that closes the span whose content
+// starts at `at` (nested spans counted); the end of the text if none does.
+std::size_t PastSpan(const std::string& html, std::size_t at, std::size_t* contentEnd)
+{
+    int depth = 1;
+    while (at < html.size()) {
+        const std::size_t open = html.find("<span", at);
+        const std::size_t close = html.find("</span>", at);
+        if (close == std::string::npos) {
+            break;
+        }
+        if (open != std::string::npos && open < close) {
+            ++depth;
+            at = open + 5;
+            continue;
+        }
+        if (--depth == 0) {
+            *contentEnd = close;
+            return close + 7;
+        }
+        at = close + 7;
+    }
+    *contentEnd = html.size();
+    return html.size();
+}
+
+// The content of the next <span ...>...</span> from `at`, moving `at` past it.
+std::string NextSpanContent(const std::string& html, std::size_t& at, std::size_t limit)
+{
+    const std::size_t open = html.find("<span", at);
+    if (open == std::string::npos || open >= limit) {
+        at = limit;
+        return {};
+    }
+    const std::size_t start = html.find('>', open);
+    if (start == std::string::npos || start >= limit) {
+        at = limit;
+        return {};
+    }
+    std::size_t contentEnd = 0;
+    at = PastSpan(html, start + 1, &contentEnd);
+    return html.substr(start + 1, contentEnd - start - 1);
+}
+
+// Whether a piece of formula is a single term (no operator or blank in its
+// text, tags left out).
+bool SingleTerm(const std::string& html)
+{
+    std::string text;
+    bool inTag = false;
+    for (char c : html) {
+        if (c == '<') {
+            inTag = true;
+        } else if (c == '>') {
+            inTag = false;
+        } else if (!inTag) {
+            text += c;
+        }
+    }
+    for (const char* op : {" ", "+", "−", "-", "·", "/", "(", ";", ",", "&nbsp;"}) {
+        if (text.find(op) != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Term(const std::string& html)
+{
+    const std::size_t first = html.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    const std::string term = html.substr(first, html.find_last_not_of(' ') - first + 1);
+    return SingleTerm(term) ? term : "(" + term + ")";
+}
+
+} // namespace
+
+std::string LinearFormulaHtml(const std::string& html)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < html.size()) {
+        const std::size_t frac = html.find(kFracOpen, at);
+        const std::size_t sqrt = html.find(kSqrtOpen, at);
+        const std::size_t next = std::min(frac, sqrt);
+        if (next == std::string::npos) {
+            out += html.substr(at);
+            break;
+        }
+        out += html.substr(at, next - at);
+        const bool isFrac = next == frac;
+        const std::size_t contentStart = next + std::strlen(isFrac ? kFracOpen : kSqrtOpen);
+        std::size_t contentEnd = 0;
+        at = PastSpan(html, contentStart, &contentEnd);
+        if (isFrac) {
+            std::size_t inner = contentStart;
+            const std::string numerator = LinearFormulaHtml(NextSpanContent(html, inner, contentEnd));
+            const std::string denominator = LinearFormulaHtml(NextSpanContent(html, inner, contentEnd));
+            out += Term(numerator) + "/" + Term(denominator);
+        } else {
+            out += "(" + LinearFormulaHtml(html.substr(contentStart, contentEnd - contentStart)) + ")";
+        }
     }
     return out;
 }

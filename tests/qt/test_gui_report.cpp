@@ -113,7 +113,14 @@ private slots:
 
         answer = folder.filePath(QStringLiteral("estimate.htm"));
         QTest::mouseClick(Button(&dialog, "saveHtmlButton"), Qt::LeftButton);
-        QCOMPARE(ReadAll(answer), dialog.Html().toUtf8());
+        // The saved page lays its formulas out with CSS for a browser; the
+        // preview, the PDF and the clipboard write them on one line, which
+        // Qt's rich text can draw.
+        const QByteArray saved = ReadAll(answer);
+        QVERIFY(saved.startsWith("<!DOCTYPE html>"));
+        QVERIFY(saved.contains("<span class=\"frac\">"));
+        QVERIFY(!dialog.Html().contains(QStringLiteral("class=\"frac\"")));
+        QVERIFY(dialog.Html().contains(QStringLiteral("(1 − <var>p</var>))/<var>d</var><sup>2</sup>")));
         QCOMPARE(proposed, (QStringList{QStringLiteral("dornavo-p1g1.pdf"), QStringLiteral("dornavo-p1g1.html")}));
 
         // Cancelling the choice writes nothing.

@@ -100,6 +100,38 @@ TEST(ReportDocuments, FormulasReadAsText)
     }
 }
 
+TEST(ReportDocuments, FormulasOnOneLineForRichText)
+{
+    struct Case {
+        const char* html;
+        const char* linear;
+    };
+    const Case cases[] = {
+        // A single term stays bare; anything longer is grouped.
+        {"<span class=\"frac\"><span class=\"num\"><var>n</var></span><span><var>n</var>/<var>N</var> + 1</span></span>",
+         "<var>n</var>/(<var>n</var>/<var>N</var> + 1)"},
+        {"⌈ <span class=\"frac\"><span class=\"num\"><var>z</var><sup>2</sup> · <var>p</var></span>"
+         "<span><var>d</var><sup>2</sup></span></span> ⌉",
+         "⌈ (<var>z</var><sup>2</sup> · <var>p</var>)/<var>d</var><sup>2</sup> ⌉"},
+        // A root, and a fraction inside a root inside a fraction.
+        {"√<span class=\"sqrt\"><var>a</var> + <var>b</var></span>", "√(<var>a</var> + <var>b</var>)"},
+        {"<span class=\"frac\"><span class=\"num\">√<span class=\"sqrt\"><span class=\"frac\"><span "
+         "class=\"num\">1</span><span><var>r</var></span></span></span></span><span><var>D</var></span></span>",
+         "(√(1/<var>r</var>))/<var>D</var>"},
+        {"<p>no formula here</p>", "<p>no formula here</p>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LinearFormulaHtml(c.html), c.linear) << c.html;
+    }
+    // Every formula of the help documents: no CSS layout left.
+    for (const EmbeddedDocument& document : EmbeddedDocuments()) {
+        const std::string linear = LinearFormulaHtml(document.html);
+        EXPECT_EQ(linear.find("class=\"frac\""), std::string::npos) << document.name;
+        EXPECT_EQ(linear.find("class=\"sqrt\""), std::string::npos) << document.name;
+        EXPECT_EQ(Count(linear, "<span"), Count(linear, "</span>")) << document.name;
+    }
+}
+
 TEST(Report, EveryFormatCarriesEveryPart)
 {
     const ReportContent content = ComposeReport(ProportionEstimate(), {Language::English, "2026-03-01"});
