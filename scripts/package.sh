@@ -21,6 +21,8 @@ cmake -S . -B "$dir" \
     -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$cxxflags" \
     -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
     -DDORNAVO_BUILD_GUI=ON \
     -DDORNAVO_BUILD_TESTS=OFF \
     -DDORNAVO_SANITIZE=OFF \
