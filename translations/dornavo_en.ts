@@ -40,6 +40,17 @@
     </message>
 </context>
 <context>
+    <name>LastCalculation</name>
+    <message>
+        <source>trop grand</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>ajusté : %1</source>
+        <translation>adjusted: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioMessages</name>
     <message>
         <source>la page « %1 » est inconnue</source>
@@ -361,11 +372,11 @@
     </message>
     <message>
         <source>&amp;Fermer</source>
-        <translation>C&amp;lose</translation>
+        <translation>Cl&amp;ose</translation>
     </message>
     <message>
-        <source>Scénarios : %1 · %2</source>
-        <translation>Scenarios: %1 · %2</translation>
+        <source>Scénarios : %1</source>
+        <translation>Scenarios: %1</translation>
     </message>
     <message>
         <source>(aucune)</source>
@@ -401,7 +412,7 @@
     </message>
     <message>
         <source>&amp;Résultat du graphique :</source>
-        <translation>Chart &amp;result:</translation>
+        <translation>Chart res&amp;ult:</translation>
     </message>
     <message>
         <source>&amp;Ajustement de l&apos;enquête</source>
@@ -413,7 +424,7 @@
     </message>
     <message>
         <source>Ta&amp;ille des grappes :</source>
-        <translation>Cluster s&amp;ize:</translation>
+        <translation>Cluster si&amp;ze:</translation>
     </message>
     <message>
         <source>corrélation intra-grappe :</source>
@@ -429,7 +440,7 @@
     </message>
     <message>
         <source>Réso&amp;udre</source>
-        <translation>Sol&amp;ve</translation>
+        <translation>Solv&amp;e</translation>
     </message>
     <message>
         <source>Entrée à &amp;chercher :</source>

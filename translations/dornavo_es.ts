@@ -40,6 +40,17 @@
     </message>
 </context>
 <context>
+    <name>LastCalculation</name>
+    <message>
+        <source>trop grand</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>ajusté : %1</source>
+        <translation>ajustado: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioMessages</name>
     <message>
         <source>la page « %1 » est inconnue</source>
@@ -361,11 +372,11 @@
     </message>
     <message>
         <source>&amp;Fermer</source>
-        <translation>C&amp;errar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Scénarios : %1 · %2</source>
-        <translation>Escenarios: %1 · %2</translation>
+        <source>Scénarios : %1</source>
+        <translation>Escenarios: %1</translation>
     </message>
     <message>
         <source>(aucune)</source>
@@ -401,7 +412,7 @@
     </message>
     <message>
         <source>&amp;Résultat du graphique :</source>
-        <translation>&amp;Resultado del gráfico:</translation>
+        <translation>Res&amp;ultado del gráfico:</translation>
     </message>
     <message>
         <source>&amp;Ajustement de l&apos;enquête</source>
@@ -413,7 +424,7 @@
     </message>
     <message>
         <source>Ta&amp;ille des grappes :</source>
-        <translation>Tama&amp;ño de los conglomerados:</translation>
+        <translation>Tamaño de los conglo&amp;merados:</translation>
     </message>
     <message>
         <source>corrélation intra-grappe :</source>
@@ -429,7 +440,7 @@
     </message>
     <message>
         <source>Réso&amp;udre</source>
-        <translation>Resol&amp;ver</translation>
+        <translation>Res&amp;olver</translation>
     </message>
     <message>
         <source>Entrée à &amp;chercher :</source>

@@ -22,11 +22,6 @@ int PageNumberOf(const ui::CalculatorPage& page)
     return 0;
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("LastCalculation", text);
-}
-
 } // namespace
 
 std::optional<LastCalculation> Recalculate(const ui::CalculatorPage& page, ui::PageView& view,
@@ -62,6 +57,60 @@ QString Translated(const ui::CalculatorPage& page, const std::string& label)
     return QCoreApplication::translate(form.constData(), label.c_str());
 }
 
+// A label of the form in the interface language, as a caption: without its
+// mnemonic, its trailing colon or equals sign, nor an opening parenthesis the
+// form closes only after the field ("(degrés de liberté :" [field] ")").
+QString Cleaned(const ui::CalculatorPage& page, const std::string& label)
+{
+    QString text = Translated(page, label).remove(QLatin1Char('&')).trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('='))) {
+        text.chop(1);
+        text = text.trimmed();
+    }
+    if (text.count(QLatin1Char('(')) > text.count(QLatin1Char(')')) && text.startsWith(QLatin1Char('('))) {
+        text = text.mid(1).trimmed();
+    }
+    return text;
+}
+
+// The words the form shows around a result whose own label does not tell it
+// from the group's other results ("n = [field] (cas)"): the form's French
+// texts, translated as the form is.
+struct ResultWords {
+    int templateId;
+    const char* field;
+    const char* before; // the label before the field; null for the declared one
+    const char* after;  // the text after the field
+};
+
+constexpr ResultWords kResultWords[] = {
+    {130, "firstSampleSize3", nullptr, "(pop. 1)"},
+    {130, "secondSampleSize3", "n =", "(pop. 2)"},
+    {130, "sampleSize4", nullptr, "(dans chaque population)"},
+    {131, "sampleSize3", nullptr, "(dans chaque population)"},
+    {131, "sampleSize4", nullptr, "(dans chaque population)"},
+    {132, "casesResult1", nullptr, "(cas)"},
+    {132, "controlsResult1", nullptr, "(témoins)"},
+    {132, "casesResult2", nullptr, "(cas)"},
+    {132, "controlsResult2", nullptr, "(témoins)"},
+    {133, "exposedResult1", nullptr, "(exposés)"},
+    {133, "unexposedResult1", nullptr, "(non-exposés)"},
+    {133, "exposedResult2", nullptr, "(exposés)"},
+    {133, "unexposedResult2", nullptr, "(non-exposés)"},
+    {134, "sampleSize3", nullptr, "(dans chaque population)"},
+    {134, "sampleSize4", nullptr, "(dans chaque population)"},
+};
+
+const ResultWords* WordsOf(const ui::CalculatorPage& page, const std::string& field)
+{
+    for (const ResultWords& words : kResultWords) {
+        if (words.templateId == page.TemplateId() && field == words.field) {
+            return &words;
+        }
+    }
+    return nullptr;
+}
+
 // The label of a field as the page shows it, empty when its control has none.
 QString LabelOf(const ui::CalculatorPage& page, const std::string& field)
 {
@@ -82,14 +131,20 @@ QString LabelOf(const ui::CalculatorPage& page, const std::string& field)
         if (control == nullptr || control->label.empty()) {
             break;
         }
-        QString label = Translated(page, control->label).remove(QLatin1Char('&')).trimmed();
-        while (label.endsWith(QLatin1Char(':'))) {
-            label.chop(1);
-            label = label.trimmed();
-        }
-        return label;
+        return Cleaned(page, control->label);
     }
     return QString();
+}
+
+// A result's label with the words after its field, empty when it has none.
+QString ResultLabelOf(const ui::CalculatorPage& page, const std::string& field)
+{
+    const ResultWords* words = WordsOf(page, field);
+    if (words == nullptr) {
+        return LabelOf(page, field);
+    }
+    const QString label = words->before != nullptr ? Cleaned(page, words->before) : LabelOf(page, field);
+    return label + QLatin1Char(' ') + Translated(page, words->after).trimmed();
 }
 
 } // namespace
@@ -111,24 +166,27 @@ QString FieldLabel(const ui::CalculatorPage& page, const std::string& field)
     return label.isEmpty() ? QString::fromStdString(field) : label;
 }
 
+QString CalculationTitle(const ui::CalculatorPage& page, const ui::PageGroup& group)
+{
+    const QString caption = PageCaption(page);
+    const QString title = GroupTitle(page, group);
+    if (title.isEmpty() || title.compare(caption, Qt::CaseInsensitive) == 0) {
+        return caption; // a page of one group titled as its tab
+    }
+    return caption + QStringLiteral(" · ") + title;
+}
+
 QString ResultLabel(const ui::CalculatorPage& page, const std::string& field)
 {
-    QString label = FieldLabel(page, field);
-    while (label.endsWith(QLatin1Char('='))) {
-        label.chop(1);
-        label = label.trimmed();
-    }
-    return label;
+    const QString label = ResultLabelOf(page, field);
+    return label.isEmpty() ? QString::fromStdString(field) : label;
 }
 
 QString ResultText(const ui::CalculatorPage& page, const std::string& field, const QString& value)
 {
-    const QString label = LabelOf(page, field);
+    const QString label = ResultLabelOf(page, field);
     if (label.isEmpty()) {
         return value; // a result written as a sentence of its own
-    }
-    if (label.endsWith(QLatin1Char('='))) {
-        return label + QLatin1Char(' ') + value;
     }
     return label + QStringLiteral(" = ") + value;
 }
@@ -137,7 +195,7 @@ QString SummaryText(const LastCalculation& last, const std::optional<calc::Adjus
 {
     const QString separator = QStringLiteral(" · ");
     QStringList parts;
-    parts << PageCaption(*last.page) << GroupTitle(*last.page, *last.group);
+    parts << CalculationTitle(*last.page, *last.group);
     QStringList results;
     for (const calc::FieldText& result : last.outcome.results) {
         results << ResultText(*last.page, result.name, QString::fromStdString(result.text));
@@ -147,10 +205,12 @@ QString SummaryText(const LastCalculation& last, const std::optional<calc::Adjus
         QStringList adjusted;
         for (const calc::AdjustedResult& result : calc::AdjustResults(last.outcome, *last.group, *adjustment)) {
             adjusted << ResultText(*last.page, result.name,
-                                   result.count ? QString::number(*result.count) : Tr("trop grand"));
+                                   result.count ? QString::number(*result.count)
+                                                : QCoreApplication::translate("LastCalculation", "trop grand"));
         }
         if (!adjusted.isEmpty()) {
-            parts << Tr("ajusté : %1").arg(adjusted.join(QStringLiteral(", ")));
+            parts << QCoreApplication::translate("LastCalculation", "ajusté : %1")
+                         .arg(adjusted.join(QStringLiteral(", ")));
         }
     }
     return parts.join(separator);
@@ -159,11 +219,13 @@ QString SummaryText(const LastCalculation& last, const std::optional<calc::Adjus
 QString ClipboardText(const LastCalculation& last, const std::optional<calc::Adjustment>& adjustment)
 {
     QString text = SummaryText(last, adjustment) + QLatin1Char('\n');
-    for (const auto* fields : {&last.outcome.inputs, &last.outcome.results}) {
-        for (const calc::FieldText& field : *fields) {
-            text += FieldLabel(*last.page, field.name) + QLatin1Char('\t') + QString::fromStdString(field.text) +
-                    QLatin1Char('\n');
-        }
+    for (const calc::FieldText& field : last.outcome.inputs) {
+        text += FieldLabel(*last.page, field.name) + QLatin1Char('\t') + QString::fromStdString(field.text) +
+                QLatin1Char('\n');
+    }
+    for (const calc::FieldText& field : last.outcome.results) {
+        text += ResultLabel(*last.page, field.name) + QLatin1Char('\t') + QString::fromStdString(field.text) +
+                QLatin1Char('\n');
     }
     return text;
 }

@@ -30,11 +30,17 @@ std::optional<LastCalculation> Recalculate(const ui::CalculatorPage& page, ui::P
 QString PageCaption(const ui::CalculatorPage& page);
 QString GroupTitle(const ui::CalculatorPage& page, const ui::PageGroup& group);
 
+// "Proportion (pourcentage) · 1. Pour évaluer …": the page's caption and the
+// group's title, the caption alone when the title repeats it.
+QString CalculationTitle(const ui::CalculatorPage& page, const ui::PageGroup& group);
+
 // The label beside a field's control, without its trailing colon ("Précision
 // souhaitée"); the field's name when it has none.
 QString FieldLabel(const ui::CalculatorPage& page, const std::string& field);
 
-// A result's label without its trailing "=" ("n").
+// A result's label without its trailing "=", with the words the form shows
+// after its field, which tell it from the group's other results ("n (cas)",
+// "n (témoins)"); the field's name when it has none.
 QString ResultLabel(const ui::CalculatorPage& page, const std::string& field);
 
 // "n = 323": a result with its label.

@@ -102,8 +102,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
       m_close(new QPushButton(tr("&Fermer"), this))
 {
     setObjectName(QStringLiteral("scenarioDialog"));
-    setWindowTitle(tr("Scénarios : %1 · %2")
-                       .arg(PageCaption(*last.page), GroupTitle(*last.page, *last.group)));
+    setWindowTitle(tr("Scénarios : %1").arg(CalculationTitle(*last.page, *last.group)));
     setSizeGripEnabled(true);
 
     m_second->addItem(tr("(aucune)"), QString());
@@ -331,6 +330,10 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
     solveBox->setEnabled(m_solveInput->count() > 0);
     connect(m_solveButton, &QPushButton::clicked, this, &ScenarioDialog::Solve);
     connect(m_solveResult, &QComboBox::currentIndexChanged, this, &ScenarioDialog::OnSolveResultChosen);
+    // An answer stays only while the question it answers does.
+    connect(m_solveInput, &QComboBox::currentIndexChanged, this, &ScenarioDialog::ClearSolved);
+    connect(m_solveResult, &QComboBox::currentIndexChanged, this, &ScenarioDialog::ClearSolved);
+    connect(m_solveTarget, &QLineEdit::textChanged, this, &ScenarioDialog::ClearSolved);
 
     auto* row = new QHBoxLayout;
     row->addWidget(m_adjustBox, 1);
@@ -428,7 +431,14 @@ void ScenarioDialog::OnAdjustmentEdited()
         m_adjustText->setText(tr("Ajustement refusé : %1").arg(m_adjustmentError));
     }
     FillSolveResults();
+    ClearSolved(); // solved with another adjustment, or none
     ScheduleRecompute();
+}
+
+void ScenarioDialog::ClearSolved()
+{
+    m_solved.reset();
+    m_solveAnswer->clear();
 }
 
 void ScenarioDialog::Solve()

@@ -77,7 +77,8 @@ public:
     // The survey adjustment the dialog's fields give; empty when it is off
     // or a value is refused.
     const std::optional<calc::Adjustment>& Adjustment() const { return m_adjustment; }
-    // The last search for an input, empty before one or after a refused one.
+    // The last search for an input, empty before one, after a refused one,
+    // and once its input, result, target or adjustment changed.
     const std::optional<calc::SolveResult>& Solved() const { return m_solved; }
 
     // Searches the value of the chosen input at which the chosen result
@@ -107,6 +108,7 @@ private:
     void OnAdjustmentEdited();
     void FillSolveResults();
     void OnSolveResultChosen();
+    void ClearSolved();
 
     LastCalculation m_last;
     std::optional<calc::Adjustment> m_adjustment;

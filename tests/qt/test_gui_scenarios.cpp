@@ -25,6 +25,9 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QMap>
 
 #include "app/ReportDialog.h"
 #include "app/Translations.h"
@@ -197,6 +200,45 @@ calc::SolveRequest Request(const std::string& result, bool adjusted, double targ
     request.adjusted = adjusted;
     request.target = target;
     return request;
+}
+
+// The mnemonic letters of the visible widgets under a widget: the buttons'
+// and group boxes' texts, and the labels that hand their mnemonic to a buddy.
+// Each letter with the texts that use it.
+QMap<QString, QStringList> MnemonicsUnder(QWidget* top)
+{
+    QMap<QString, QStringList> used;
+    const auto add = [&](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty()) {
+            used[key.toString()] << text;
+        }
+    };
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisible()) {
+            continue;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            add(button->text());
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            add(box->title());
+        } else if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->buddy() != nullptr) {
+            add(label->text());
+        }
+    }
+    return used;
+}
+
+// The letters two texts or more share.
+QStringList Clashes(const QMap<QString, QStringList>& used)
+{
+    QStringList clashes;
+    for (auto it = used.cbegin(); it != used.cend(); ++it) {
+        if (it->size() > 1) {
+            clashes << it.key() + QStringLiteral(": ") + it->join(QStringLiteral(" | "));
+        }
+    }
+    return clashes;
 }
 
 } // namespace
@@ -665,6 +707,140 @@ private slots:
         QTRY_VERIFY2(bar->Summary()->text().startsWith(rows[2].group), qPrintable(bar->Summary()->text()));
         QCOMPARE(bar->ScenariosButton()->text(), QCoreApplication::translate("dornavo::app::LastCalculationBar", "Scé&narios…"));
         QVERIFY(!bar->ScenariosButton()->text().contains(QStringLiteral("Scé")));
+    }
+
+    // Each result named so that a user tells it from the group's others, with
+    // the words the form shows beside its field, in the interface language;
+    // the adjusted counts too; the page's caption said once.
+    void resultsAreToldApartInTheInterfaceLanguage()
+    {
+        const std::vector<std::pair<int, QString>> exposures{{1070, "0.3"}, {1071, "0.2"}};
+        const std::vector<std::pair<int, QString>> counts{{1070, "10"}, {1071, "10"}, {1076, "10"}, {1077, "10"}};
+        const struct {
+            std::int32_t language;
+            int page;
+            int button;
+            std::vector<std::pair<int, QString>> typed;
+            QStringList labels;   // the results', in the page's order
+            QString start;        // of the bar, before the results; empty: not checked
+            QString adjustedWord; // before the adjusted counts
+        } rows[] = {
+            {ui::French, 3, 1764, exposures, {"n (cas)", "n (témoins)"}, {}, "ajusté : "},
+            {ui::English, 3, 1764, exposures, {"n (cases)", "n (controls)"}, {}, "adjusted: "},
+            {ui::Spanish, 3, 1764, exposures, {"n (casos)", "n (controles)"}, {}, "ajustado: "},
+            {ui::English, 4, 1764, {{1070, "0.3"}, {1071, "0.2"}}, {"n (exposed)", "n (unexposed)"}, {}, "adjusted: "},
+            {ui::French, 1, 1765, {}, {"n (pop. 1)", "n (pop. 2)"}, {}, "ajusté : "},
+            {ui::Spanish, 1, 1765, {}, {"n (pobl. 1)", "n (pobl. 2)"}, {}, "ajustado: "},
+            {ui::French, 6, 1764, counts, {"Chi-square", "p-value", "degrés de liberté"}, "Chi-Square · ", {}},
+            {ui::English, 6, 1764, counts, {"Chi-square", "p-value", "degrees of freedom"}, "Chi-Square · ", {}},
+            {ui::Spanish, 6, 1764, counts, {"Chi cuadrado", "Valor p", "grados de libertad"}, "Chi cuadrado · ", {}},
+        };
+        for (const auto& row : rows) {
+            QVERIFY(app::SetProgramLanguage(row.language));
+            ShownSheet s;
+            QWidget* form = s.Open(row.page);
+            for (const auto& [id, text] : row.typed) {
+                Type(form, id, text);
+            }
+            QTest::mouseClick(ControlOf<QPushButton>(form, row.button), Qt::LeftButton);
+            app::LastCalculationBar* bar = s.sheet->LastBar();
+            QVERIFY(bar->Last().has_value());
+            const calc::Outcome& outcome = bar->Last()->outcome;
+            const QString what = QStringLiteral("page %1, button %2, language %3: ")
+                                     .arg(row.page).arg(row.button).arg(row.language);
+            QCOMPARE(int(outcome.results.size()), int(row.labels.size()));
+            QStringList results;
+            for (std::size_t i = 0; i < outcome.results.size(); ++i) {
+                results << row.labels[int(i)] + QStringLiteral(" = ") + QString::fromStdString(outcome.results[i].text);
+            }
+            const QString summary = bar->Summary()->text();
+            QVERIFY2(summary.endsWith(QStringLiteral(" · ") + results.join(QStringLiteral(", "))),
+                     qPrintable(what + summary));
+            if (!row.start.isEmpty()) {
+                QCOMPARE(summary, row.start + results.join(QStringLiteral(", ")));
+            }
+            QVERIFY2(summary.count(QLatin1Char('(')) == summary.count(QLatin1Char(')')), qPrintable(what + summary));
+
+            // The dialog offers each result under that name.
+            app::ScenarioDialog d(*bar->Last(), std::nullopt);
+            QStringList offered;
+            for (int i = 0; i < d.ChartResult()->count(); ++i) {
+                offered << d.ChartResult()->itemText(i);
+            }
+            QCOMPARE(offered, row.labels);
+            const QAbstractItemModel& table = *d.Model();
+            for (int c = 0; c < row.labels.size(); ++c) {
+                QCOMPARE(table.headerData(table.columnCount() - 1 - row.labels.size() + c, Qt::Horizontal).toString(),
+                         row.labels[c]);
+            }
+
+            if (row.adjustedWord.isEmpty()) {
+                continue;
+            }
+            calc::Adjustment deff2;
+            deff2.designEffect = 2;
+            bar->SetAdjustment(deff2);
+            QStringList adjusted;
+            for (std::size_t i = 0; i < outcome.results.size(); ++i) {
+                const std::int64_t n = *calc::CountOf(outcome, outcome.results[i].name);
+                adjusted << row.labels[int(i)] + QStringLiteral(" = ") + QString::number(*calc::AdjustedCount(n, deff2));
+            }
+            QVERIFY2(bar->Summary()->text().endsWith(QStringLiteral(" · ") + row.adjustedWord +
+                                                     adjusted.join(QStringLiteral(", "))),
+                     qPrintable(what + bar->Summary()->text()));
+        }
+    }
+
+    // Alt and a letter reach one control of the dialog, and one of the bar,
+    // in every language.
+    void mnemonicsAreUniqueInEveryLanguage()
+    {
+        for (const std::int32_t language : {ui::French, ui::Spanish, ui::English}) {
+            QVERIFY(app::SetProgramLanguage(language));
+            ShownSheet s;
+            const app::LastCalculation last = LastOf(s, 1764);
+            app::ScenarioDialog d(last, calc::Adjustment{});
+            d.show();
+            const QMap<QString, QStringList> dialog = MnemonicsUnder(&d);
+            QVERIFY2(Clashes(dialog).isEmpty(), qPrintable(Clashes(dialog).join(QStringLiteral("; "))));
+            QVERIFY2(dialog.size() >= 15, qPrintable(QStringList(dialog.keys()).join(' ')));
+            const QMap<QString, QStringList> bar = MnemonicsUnder(s.sheet->LastBar());
+            QCOMPARE(bar.size(), 3);
+            QVERIFY2(Clashes(bar).isEmpty(), qPrintable(Clashes(bar).join(QStringLiteral("; "))));
+        }
+    }
+
+    // A solve answer is taken away as soon as what it answered changes.
+    void aSolveAnswerGoesWhenItsQuestionChanges()
+    {
+        const struct {
+            const char* what;
+            std::function<void(app::ScenarioDialog&)> change;
+        } rows[] = {
+            {"input to find", [](auto& d) { d.SolveInput()->setCurrentIndex(d.SolveInput()->findData("proportion1")); }},
+            {"target", [](auto& d) { d.SolveTarget()->setText("500"); }},
+            {"result", [](auto& d) {
+                 d.SolveResult()->setCurrentIndex(d.SolveResult()->findData("adjusted.sampleSize1"));
+             }},
+            {"design effect", [](auto& d) { d.DesignEffect()->setText("3"); }},
+            {"adjustment off", [](auto& d) { d.AdjustmentBox()->setChecked(false); }},
+        };
+        for (const auto& row : rows) {
+            ShownSheet s;
+            calc::Adjustment deff2;
+            deff2.designEffect = 2;
+            app::ScenarioDialog d(LastOf(s, 1764), deff2);
+            SolveFor(d, "precision1", "400");
+            QVERIFY2(d.Solved().has_value(), row.what);
+            QVERIFY2(!d.SolveAnswer()->text().isEmpty(), row.what);
+            row.change(d);
+            QVERIFY2(!d.Solved().has_value(), row.what);
+            QVERIFY2(d.SolveAnswer()->text().isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(row.what, d.SolveAnswer()->text())));
+            // Asked again, answered again.
+            d.SolveButton()->click();
+            QVERIFY2(!d.SolveAnswer()->text().isEmpty(), row.what);
+        }
     }
 
     void enterOnTheBarOpensTheScenariosAndEscapeClosesThem()
