@@ -70,6 +70,7 @@ OnlineHelp::OnlineHelp(HelpSettings settings, QWidget* owner)
 {
     connect(&m_download, &HelpDownload::Finished, this, &OnlineHelp::OnDownloaded);
     ui::SetHelpRequester(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 OnlineHelp::~OnlineHelp()
@@ -78,8 +79,25 @@ OnlineHelp::~OnlineHelp()
     m_download.Cancel();
 }
 
+bool OnlineHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange && m_page != 0 &&
+        ui::CurrentLanguage != m_language) {
+        const HelpWindow* window = theHelpDialog.Window();
+        m_language = ui::CurrentLanguage; // a choice sends this event more than once: one request
+        if (window != nullptr && window->isVisible()) {
+            QTimer::singleShot(0, this, [this] {
+                RequestHelp(m_page);
+                m_following = true;
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void OnlineHelp::RequestHelp(int pageNumber)
 {
+    m_following = false;
     m_page = pageNumber;
     m_language = ui::CurrentLanguage;
     // Every name is fixed now, in the language of the request.
@@ -111,7 +129,9 @@ void OnlineHelp::OnDownloaded(bool ok, const QString& failure)
         }
     }
     theHelpDialog.ShowHelpMessage(UnavailableText(m_language), owner);
-    PlaceWindow(owner);
+    if (!m_following) {
+        PlaceWindow(owner);
+    }
     emit DocumentShown(m_page, HelpSource::Unavailable);
 }
 
@@ -122,7 +142,11 @@ void OnlineHelp::ShowDocument(const QString& path, QWidget* owner, const QString
         theHelpDialog.ShowHelpMessage(ViewerUnavailableText(m_language), owner);
         source = HelpSource::Unavailable;
     }
-    PlaceWindow(owner);
+    if (!m_following) {
+        PlaceWindow(owner);
+    } else if (QWidget* window = theHelpDialog.Window()) {
+        window->setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide en ligne"));
+    }
     emit DocumentShown(m_page, source);
 }
 

@@ -45,6 +45,11 @@ public:
     static constexpr int kWidth = 820;
     static constexpr int kHeight = 840;
 
+protected:
+    // A language chosen while the help window is open: the window shows the
+    // same page's document in it, where it is, without taking the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void RequestStarted(int pageNumber, const QUrl& address);
     void DocumentShown(int pageNumber, dornavo::help::HelpSource source);
@@ -60,6 +65,7 @@ private:
     HelpDownload m_download;
     int m_page = 0;
     int m_language = 0;
+    bool m_following = false; // the request follows a language: the window stays put
     QString m_cachePath;
     QString m_offlineName;
 };

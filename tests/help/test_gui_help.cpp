@@ -261,6 +261,37 @@ private slots:
                                                           QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage01_FR.mht")}));
     }
 
+    void anOpenWindowFollowsTheLanguageWhereItIs()
+    {
+        ShownSheet s;
+        help::OnlineHelp online(Settings(), s.sheet.get());
+        QSignalSpy shown(&online, &help::OnlineHelp::DocumentShown);
+        s.PressHelp(3);
+        QVERIFY(WaitShown(shown));
+        QPointer<help::HelpWindow> window = help::theHelpDialog.Window();
+        window->move(20, 30);
+
+        // A language choice sends the event more than once.
+        ui::CurrentLanguage = ui::English;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QVERIFY(WaitShown(shown, 2));
+        QVERIFY(ViewShowsTitle(DocumentTitle(3, QStringLiteral("EN"))));
+        QCOMPARE(help::theHelpDialog.Window(), window.data());
+        QCOMPARE(window->pos(), QPoint(20, 30));
+        QCOMPARE(m_server->RequestedPaths(), (QStringList{QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage03_FR.mht"),
+                                                          QStringLiteral("/Pelmoro/Help/Brisquel_Stat_Sondage03_EN.mht")}));
+
+        // A closed window stays closed.
+        window->close();
+        ui::CurrentLanguage = ui::Spanish;
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QTest::qWait(300);
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(m_server->RequestedPaths().size(), 2);
+    }
+
     void aClosedWindowIsMadeAnewByTheNextRequest_data()
     {
         QTest::addColumn<bool>("escape");
