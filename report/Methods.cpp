@@ -480,6 +480,7 @@ struct ExposureWords {
     Phrase proportions;  // "une exposition de {p1} chez les cas et de {p0} chez les témoins"
     const char* reference;
     const char* referenceYear;
+    Phrase secondOne; // "témoin": one of the second group, for a ratio of 1
 };
 
 const ExposureWords kCaseControl{
@@ -490,7 +491,8 @@ const ExposureWords kCaseControl{
     {"une proportion d'exposés de {p1} chez les cas et de {p0} chez les témoins",
      "una proporción de expuestos del {p1} entre los casos y del {p0} entre los controles",
      "an exposure of {p1} among cases and {p0} among controls"},
-    "Schlesselman", "1982"};
+    "Schlesselman", "1982",
+    {"témoin", "control", "control"}};
 
 const ExposureWords kCohort{
     "", "positiveAmongExposed", "positiveAmongUnexposed", "relativeRisk", "exposedResult", "unexposedResult",
@@ -501,7 +503,8 @@ const ExposureWords kCohort{
     {"une proportion de malades de {p1} chez les exposés et de {p0} chez les non-exposés",
      "una proporción de enfermos del {p1} entre los expuestos y del {p0} entre los no expuestos",
      "a proportion of positives of {p1} among the exposed and {p0} among the non-exposed"},
-    "Kelsey, Whittemore, Evans & Thompson", "1996"};
+    "Kelsey, Whittemore, Evans & Thompson", "1996",
+    {"non-exposé", "no expuesto", "non-exposed subject"}};
 
 std::string Named(const char* base, int group)
 {
@@ -534,9 +537,10 @@ std::string ExposureSizes(const Prose& s, const ExposureWords& w, int group)
     }
     Values more = values;
     more.push_back({"r", s.Num(Named("ratioList", group))});
-    return Fill(s.T({"il faut {n1} {first} et {n0} {second} ({r} {second} pour 1 {firstOne})",
-                     "se necesitan {n1} {first} y {n0} {second} ({r} {second} por cada {firstOne})",
-                     "{n1} {first} and {n0} {second} are needed ({r} {second} per {firstOne})"}),
+    more.push_back({"perOne", s.T(s.f.Number(Named("ratioList", group)) == 1 ? w.secondOne : w.secondNoun)});
+    return Fill(s.T({"il faut {n1} {first} et {n0} {second} ({r} {perOne} pour 1 {firstOne})",
+                     "se necesitan {n1} {first} y {n0} {second} ({r} {perOne} por cada {firstOne})",
+                     "{n1} {first} and {n0} {second} are needed ({r} {perOne} per {firstOne})"}),
                 [&] {
                     more.push_back({"firstOne", s.T(&w == &kCaseControl ? Phrase{"cas", "caso", "case"}
                                                                          : Phrase{"exposé", "expuesto",

@@ -79,6 +79,29 @@ TEST(MethodsParagraph, EveryGroupInEveryLanguageReadsAsExpected)
     }
 }
 
+// The ratio of the two groups agrees with its number.
+TEST(MethodsParagraph, OneControlPerCaseIsSingular)
+{
+    struct Case {
+        int page;
+        std::vector<std::string> settings;
+        Language language;
+        const char* ratio;
+    };
+    const Case cases[] = {
+        {3, {"exposureAmongControls1=0.3"}, Language::French, "(1 témoin pour 1 cas)"},
+        {3, {"exposureAmongControls1=0.3"}, Language::Spanish, "(1 control por cada caso)"},
+        {3, {"exposureAmongControls1=0.3"}, Language::English, "(1 control per case)"},
+        {3, {"exposureAmongControls1=0.3", "ratioList1=3"}, Language::English, "(3 controls per case)"},
+        {4, {"positiveAmongUnexposed1=0.2"}, Language::French, "(1 non-exposé pour 1 exposé)"},
+        {4, {"positiveAmongUnexposed1=0.2"}, Language::English, "(1 non-exposed subject per exposed subject)"},
+    };
+    for (const Case& c : cases) {
+        const std::string paragraph = MethodsParagraph(Calculate(c.page, 1, c.settings), c.language);
+        EXPECT_NE(paragraph.find(c.ratio), std::string::npos) << c.ratio << "\n" << paragraph;
+    }
+}
+
 // The paragraphs and reports of the whole table, in every language.
 std::vector<std::string> EveryText()
 {
