@@ -27,6 +27,7 @@
 
 #include "GuiTestSupport.h"
 #include "SheetFixture.h"
+#include "HelpDocumentsSupport.h"
 #include "HelpTestServer.h"
 #include "app/CalculatorSheet.h"
 #include "app/Dialogs.h"
@@ -52,33 +53,11 @@ namespace {
 // Before the QApplication of the test's main exists.
 const bool g_webEnginePrepared = (help::PrepareWebEngine(), true);
 
-constexpr int kLoadTimeoutMs = 20000;
-
-QString DocumentPath(const QString& name)
-{
-    return QStringLiteral(DORNAVO_HELP_DOCS_DIR "/") + name;
-}
-
-QString DocumentName(int page, const QString& language)
-{
-    return QStringLiteral("Brisquel_Stat_Sondage%1_%2.mht").arg(page, 2, 10, QLatin1Char('0')).arg(language);
-}
-
-// The title inside a built document.
-QString DocumentTitle(int page, const QString& language)
-{
-    QFile file(DocumentPath(DocumentName(page, language)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray data = file.readAll();
-    help::MhtmlDocument document;
-    if (!help::ParseMhtml(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), document,
-                          nullptr)) {
-        return {};
-    }
-    return QString::fromStdString(help::HtmlTitle(document.parts.front().body));
-}
+using helptest::DocumentName;
+using helptest::DocumentPath;
+using helptest::DocumentTitle;
+using helptest::kLoadTimeoutMs;
+using helptest::WaitFor;
 
 // The sheet, and its pages' "?" buttons.
 struct ShownSheet : guitest::ShownSheet {
@@ -92,27 +71,6 @@ struct ShownSheet : guitest::ShownSheet {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 };
-
-// Runs a real event loop until the condition holds: Chromium's work is
-// scheduled through Qt's event loop, and polling with sleeps in between would
-// slow it down many times over.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = kLoadTimeoutMs)
-{
-    if (done()) {
-        return true;
-    }
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        }
-    });
-    poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
 
 // The help window's web view, if any.
 QWebEngineView* HelpView()

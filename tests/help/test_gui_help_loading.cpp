@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "HelpDocumentsSupport.h"
 #include "HelpTestServer.h"
 #include "SheetFixture.h"
 #include "help/CDialogBrowser.h"
@@ -46,39 +47,8 @@ bool Maps(const QString& text)
     return QString::fromLatin1(maps.readAll()).contains(text);
 }
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000)
-{
-    if (done()) {
-        return true;
-    }
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        }
-    });
-    poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
-
-// The title inside a built document (French).
-QString DocumentTitle(int page)
-{
-    QFile file(QStringLiteral(DORNAVO_HELP_DOCS_DIR "/Brisquel_Stat_Sondage%1_FR.mht").arg(page, 2, 10, QLatin1Char('0')));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray data = file.readAll();
-    help::MhtmlDocument document;
-    if (!help::ParseMhtml(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), document,
-                          nullptr)) {
-        return {};
-    }
-    return QString::fromStdString(help::HtmlTitle(document.parts.front().body));
-}
+using helptest::DocumentTitle;
+using helptest::WaitFor;
 
 } // namespace
 
@@ -131,7 +101,7 @@ private slots:
         QWidget* view = help::theHelpDialog.Browser();
         QVERIFY(view != nullptr);
         QVERIFY(view->inherits("QWebEngineView"));
-        const QString title = DocumentTitle(3);
+        const QString title = DocumentTitle(3, QStringLiteral("FR"));
         QVERIFY(!title.isEmpty());
         QVERIFY(WaitFor([view, &title] { return view->property("title").toString() == title; }));
 
@@ -154,7 +124,7 @@ private slots:
         QTest::mouseClick(ControlOf<QPushButton>(form, ui::kHelpButtonId), Qt::LeftButton);
         QVERIFY(WaitFor([&shown] { return shown.size() == 2; }));
         QCOMPARE(help::theHelpDialog.Browser(), first.data());
-        QVERIFY(WaitFor([view] { return view->property("title").toString() == DocumentTitle(1); }));
+        QVERIFY(WaitFor([view] { return view->property("title").toString() == DocumentTitle(1, QStringLiteral("FR")); }));
         help::DestroyHelpWindow();
     }
 
