@@ -19,6 +19,18 @@ std::string DocumentHtml(const std::string& name)
 
 namespace {
 
+// Whether a piece of a formula, as text, is a single term: a fraction's part
+// or an exponent that is not is put in parentheses.
+bool SingleTerm(const std::string& text)
+{
+    for (const char* op : {" ", "+", "−", "-", "·", "/", "(", ";", ","}) {
+        if (text.find(op) != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A no-break space of the markup: a run of three or more separates the parts
 // of a formula line, and stays wide in the text.
 constexpr const char* kFixedSpace = "\x01";
@@ -62,7 +74,7 @@ private:
         return close == std::string::npos ? m_html.size() : close + 1;
     }
 
-    // The text of an opening tag, "span class=\"frac\"", moving past it.
+    // The text of an opening tag, "span class=\"num\"", moving past it.
     std::string TagText()
     {
         const std::size_t end = Skip(m_at);
@@ -76,19 +88,9 @@ private:
         return tag.empty() || tag.rfind("br", 0) == 0 || tag.back() == '/' || tag[0] == '!';
     }
 
-    static bool Simple(const std::string& text)
-    {
-        for (const char* op : {" ", "+", "−", "-", "·", "/", "(", ";", ","}) {
-            if (text.find(op) != std::string::npos) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     static std::string Grouped(const std::string& text)
     {
-        return Simple(text) ? text : "(" + text + ")";
+        return SingleTerm(text) ? text : "(" + text + ")";
     }
 
     std::string Element(const std::string& tag)
@@ -96,26 +98,7 @@ private:
         if (IsVoid(tag)) {
             return tag.rfind("br", 0) == 0 ? "\n" : "";
         }
-        if (tag == "span class=\"frac\"") {
-            // <span class="num">numerator</span><span>denominator</span>
-            std::string parts[2];
-            for (std::string& part : parts) {
-                while (m_at < m_html.size() && m_html[m_at] != '<') {
-                    ++m_at;
-                }
-                if (m_html.compare(m_at, 2, "</") == 0) {
-                    break;
-                }
-                TagText();
-                part = Trim(Content());
-            }
-            Content(); // the rest of the fraction, to its closing tag
-            return Grouped(parts[0]) + "/" + Grouped(parts[1]);
-        }
         const std::string content = Content();
-        if (tag == "span class=\"sqrt\"") {
-            return "(" + Trim(content) + ")";
-        }
         if (tag == "sup") {
             return "^" + Grouped(content);
         }
@@ -163,7 +146,9 @@ private:
 
 std::string HtmlToText(const std::string& html)
 {
-    FragmentReader reader(html);
+    // Fractions and roots first as one line of markup, then the markup as text.
+    const std::string linear = LinearFormulaHtml(html);
+    FragmentReader reader(linear);
     std::string text = reader.Content();
     // Runs of blanks to one space (to four where the markup set three
     // no-break spaces or more), lines trimmed, empty lines dropped.
@@ -249,9 +234,9 @@ std::string NextSpanContent(const std::string& html, std::size_t& at, std::size_
     return html.substr(start + 1, contentEnd - start - 1);
 }
 
-// Whether a piece of formula is a single term (no operator or blank in its
-// text, tags left out).
-bool SingleTerm(const std::string& html)
+// The text of a piece of markup, for SingleTerm: tags left out, no-break
+// spaces as blanks.
+std::string TermText(const std::string& html)
 {
     std::string text;
     bool inTag = false;
@@ -264,12 +249,10 @@ bool SingleTerm(const std::string& html)
             text += c;
         }
     }
-    for (const char* op : {" ", "+", "−", "-", "·", "/", "(", ";", ",", "&nbsp;"}) {
-        if (text.find(op) != std::string::npos) {
-            return false;
-        }
+    for (std::size_t at = text.find("&nbsp;"); at != std::string::npos; at = text.find("&nbsp;", at)) {
+        text.replace(at, 6, " ");
     }
-    return true;
+    return text;
 }
 
 std::string Term(const std::string& html)
@@ -279,7 +262,7 @@ std::string Term(const std::string& html)
         return {};
     }
     const std::string term = html.substr(first, html.find_last_not_of(' ') - first + 1);
-    return SingleTerm(term) ? term : "(" + term + ")";
+    return SingleTerm(TermText(term)) ? term : "(" + term + ")";
 }
 
 } // namespace
