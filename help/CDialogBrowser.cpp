@@ -84,6 +84,7 @@ void HelpWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         // Every request has given the window its caption without the space.
         setWindowTitle(QCoreApplication::translate("HelpWindow", "Aide en ligne"));
+        emit LanguageChanged();
     }
     QDialog::changeEvent(event);
 }

@@ -27,6 +27,10 @@ public:
 public slots:
     void reject() override;
 
+signals:
+    // A language was chosen while the window exists.
+    void LanguageChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

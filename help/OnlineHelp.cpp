@@ -70,7 +70,6 @@ OnlineHelp::OnlineHelp(HelpSettings settings, QWidget* owner)
 {
     connect(&m_download, &HelpDownload::Finished, this, &OnlineHelp::OnDownloaded);
     ui::SetHelpRequester(this);
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 OnlineHelp::~OnlineHelp()
@@ -79,20 +78,24 @@ OnlineHelp::~OnlineHelp()
     m_download.Cancel();
 }
 
-bool OnlineHelp::eventFilter(QObject* watched, QEvent* event)
+void OnlineHelp::FollowLanguage()
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange && m_page != 0 &&
-        ui::CurrentLanguage != m_language) {
-        const HelpWindow* window = theHelpDialog.Window();
-        m_language = ui::CurrentLanguage; // a choice sends this event more than once: one request
-        if (window != nullptr && window->isVisible()) {
-            QTimer::singleShot(0, this, [this] {
-                RequestHelp(m_page);
-                m_following = true;
-            });
-        }
+    const HelpWindow* window = theHelpDialog.Window();
+    if (m_page == 0 || ui::CurrentLanguage == m_language || window == nullptr || !window->isVisible()) {
+        return;
     }
-    return QObject::eventFilter(watched, event);
+    m_language = ui::CurrentLanguage; // a choice sends the event more than once: one request
+    QTimer::singleShot(0, this, [this] {
+        RequestHelp(m_page);
+        m_following = true;
+    });
+}
+
+void OnlineHelp::WatchWindow()
+{
+    if (HelpWindow* window = theHelpDialog.Window()) {
+        connect(window, &HelpWindow::LanguageChanged, this, &OnlineHelp::FollowLanguage, Qt::UniqueConnection);
+    }
 }
 
 void OnlineHelp::RequestHelp(int pageNumber)
@@ -129,6 +132,7 @@ void OnlineHelp::OnDownloaded(bool ok, const QString& failure)
         }
     }
     theHelpDialog.ShowHelpMessage(UnavailableText(m_language), owner);
+    WatchWindow();
     if (!m_following) {
         PlaceWindow(owner);
     }
@@ -142,6 +146,7 @@ void OnlineHelp::ShowDocument(const QString& path, QWidget* owner, const QString
         theHelpDialog.ShowHelpMessage(ViewerUnavailableText(m_language), owner);
         source = HelpSource::Unavailable;
     }
+    WatchWindow();
     if (!m_following) {
         PlaceWindow(owner);
     } else if (QWidget* window = theHelpDialog.Window()) {

@@ -45,16 +45,15 @@ public:
     static constexpr int kWidth = 820;
     static constexpr int kHeight = 840;
 
-protected:
-    // A language chosen while the help window is open: the window shows the
-    // same page's document in it, where it is, without taking the focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void RequestStarted(int pageNumber, const QUrl& address);
     void DocumentShown(int pageNumber, dornavo::help::HelpSource source);
 
 private:
+    // A language chosen while the help window is open: the window shows the
+    // same page's document in it, where it is, without taking the focus.
+    void FollowLanguage();
+    void WatchWindow();
     void OnDownloaded(bool ok, const QString& failure);
     void ShowDocument(const QString& path, QWidget* owner, const QString& notice, HelpSource source);
     void PlaceWindow(QWidget* owner);
