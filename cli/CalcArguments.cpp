@@ -5,6 +5,7 @@
 
 #include "calc/Adjustment.h"
 #include "calc/NumberText.h"
+#include "report/Report.h"
 #include "ui/core/Language.h"
 
 namespace dornavo::cli {
@@ -165,7 +166,7 @@ void SetOption(CalcRequest& request, const std::string& option, const std::strin
             throw UsageError("--report pdf: this build has no PDF (it is built without Qt); "
                              "use text, markdown or html");
         }
-        if (value != "text" && value != "markdown" && value != "html" && value != "pdf") {
+        if (value != "pdf" && !report::ReportFormatFromName(value)) {
             throw UsageError("--report takes text, markdown, html or pdf, not '" + value + "'");
         }
         request.report = value;
