@@ -20,6 +20,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Translations.h"
+#include "app/scenarios/LastCalculation.h"
 #include "app/scenarios/LastCalculationBar.h"
 #include "ui/core/Language.h"
 #include "ui/qt/Forms.h"
@@ -33,13 +34,6 @@ const char* const kOkCaptions[] = {
     QT_TRANSLATE_NOOP("CalculatorSheet", "OK"),
     QT_TRANSLATE_NOOP("CalculatorSheet", "Exit"),
 };
-
-// A page's tab caption is its form's caption, translated with the form.
-QString TabCaption(const ui::CalculatorPage& page)
-{
-    const QByteArray form = QByteArrayLiteral("page") + QByteArray::number(page.TemplateId());
-    return QCoreApplication::translate(form.constData(), page.Caption().c_str());
-}
 
 } // namespace
 
@@ -71,7 +65,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         scroll->setFrameShape(QFrame::NoFrame);
         // The scroll area is no stop of the Tab key: the form's fields are.
         scroll->setFocusPolicy(Qt::NoFocus);
-        m_tabs->addTab(scroll, TabCaption(*page));
+        m_tabs->addTab(scroll, PageCaption(*page));
         m_views.back()->PutHelpLastInTabOrder();
         connect(m_views.back(), &qt::QtPageView::CommandRan, m_lastBar,
                 [this, page, view = m_views.back()](int id, bool wrote) { m_lastBar->CommandRan(*page, *view, id, wrote); });
@@ -252,7 +246,7 @@ void CalculatorSheet::Retranslate()
     m_about->setText(QCoreApplication::translate("CalculatorSheet", "À propos de Dornavo! ..."));
     m_language->setToolTip(QCoreApplication::translate("CalculatorSheet", "Langue du programme"));
     for (int i = 0; i < m_sheet.PageCount() && i < m_tabs->count(); ++i) {
-        m_tabs->setTabText(i, TabCaption(m_sheet.Page(i)));
+        m_tabs->setTabText(i, PageCaption(m_sheet.Page(i)));
     }
     const int language = ui::ByLanguage<int>(ui::CurrentLanguage, ui::French, ui::Spanish, ui::English);
     QSignalBlocker block(m_language);
