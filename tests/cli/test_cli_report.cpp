@@ -146,11 +146,13 @@ TEST(CliReport, WritesTheFileOfOutput)
     EXPECT_EQ(written, ExpectedReport(ProportionInput(), report::Language::French, report::ReportFormat::Markdown,
                                       written));
 
-    // A file that cannot be written is refused, and said so.
+    // A file that cannot be written is an output error, said with its
+    // reason; the command line itself was right.
     args.back() = folder.File("no-such-folder/report.md");
     const ProgramOutcome refused = RunProgram(args);
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_TRUE(Contains(refused.err, "cannot write '" + args.back() + "'")) << refused.err;
+    EXPECT_EQ(refused.status, kOutput);
+    EXPECT_TRUE(Contains(refused.err, "cannot write '" + args.back() + "': No such file or directory")) << refused.err;
+    EXPECT_FALSE(Contains(refused.err, "--help")) << refused.err;
 }
 
 TEST(CliReport, RefusesWhatIsNotOneReport)
