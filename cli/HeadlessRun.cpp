@@ -573,7 +573,7 @@ std::string UsageText()
            "           crosses VALUE, by bisection within the values the page accepts for\n"
            "           NAME (an effect on the side of no effect where it lies); prints it\n"
            "           with the calculation there (RESULT <= VALUE, within 1e-6 relative).\n"
-           "             " + kProgram + " 1 2 sampleSize2=150 --solve power2 --target sampleSize2=150\n"
+           "             " + kProgram + " 1 2 --solve power2 --target sampleSize2=150\n"
            "\n"
            "Survey adjustments (each count also adjusted: ceil(count x deff / (1 - R))):\n"
            "--deff D   the design effect, at least 1\n"
@@ -595,12 +595,17 @@ std::string UsageText()
            "           needs --output). Not with --vary, --solve or --json.\n" +
            (HasPdfReports() ? "" : "           This build writes no PDF: it is built without Qt.\n") +
            "--output FILE\n"
-           "           writes the report to FILE instead of standard output\n"
+           "           writes the report to FILE instead of standard output: to a new file\n"
+           "           beside it, renamed over FILE once whole, so that a failed write\n"
+           "           leaves FILE as it was\n"
            "             " + kProgram + " 1 1 proportion1=0.3 populationSize=10000 --report text --lang en\n"
            "\n"
            "Exit status: 0 the calculation was done (every point of a scenario, or the\n"
            "solve found its value), 1 a check stopped it (or some point, or the target\n"
-           "cannot be reached), 2 usage error.\n";
+           "cannot be reached), 2 usage error, 3 a fault of the program (never\n"
+           "expected), 4 the output could not be written (standard output or the file\n"
+           "of --output: a full disk, a closed output, a reader gone), said on standard\n"
+           "error.\n";
 }
 
 namespace {
