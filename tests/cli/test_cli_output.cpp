@@ -124,6 +124,8 @@ Sunk RunWith(const std::vector<std::string>& args, std::optional<Sink> sink, rli
     }
     argv.push_back(nullptr);
 
+    // The system's reasons in English, as the test's strerror gives them.
+    setenv("LC_ALL", "C", 1);
     int errPipe[2];
     int outPipe[2] = {-1, -1};
     if (pipe2(errPipe, O_CLOEXEC) != 0 || (sink == Sink::GoneRead && pipe2(outPipe, O_CLOEXEC) != 0)) {
@@ -257,12 +259,13 @@ TEST(CliOutputFile, AFailedWriteLeavesTheOldFileAndSaysWhy)
 
 TEST(CliOutputFile, ADeviceIsWrittenInPlaceAndItsFailureSaid)
 {
-    const ProgramOutcome full = RunProgram(ReportTo("text", "/dev/full"));
+    const std::vector<std::string> english{"LC_ALL=C"};
+    const ProgramOutcome full = RunProgram(ReportTo("text", "/dev/full"), english);
     EXPECT_EQ(full.status, kOutput);
     EXPECT_EQ(full.err, std::string("dornavo-calc: cannot write '/dev/full': ") + std::strerror(ENOSPC) + "\n");
     const ProgramOutcome null = RunProgram(ReportTo("text", "/dev/null"));
     EXPECT_EQ(null.status, kComputed) << null.err;
-    const ProgramOutcome missing = RunProgram(ReportTo("text", "/nonexistent-folder/report.txt"));
+    const ProgramOutcome missing = RunProgram(ReportTo("text", "/nonexistent-folder/report.txt"), english);
     EXPECT_EQ(missing.status, kOutput);
     EXPECT_EQ(missing.err, std::string("dornavo-calc: cannot write '/nonexistent-folder/report.txt': ") +
                                std::strerror(ENOENT) + "\n");

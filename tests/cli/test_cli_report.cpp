@@ -149,7 +149,7 @@ TEST(CliReport, WritesTheFileOfOutput)
     // A file that cannot be written is an output error, said with its
     // reason; the command line itself was right.
     args.back() = folder.File("no-such-folder/report.md");
-    const ProgramOutcome refused = RunProgram(args);
+    const ProgramOutcome refused = RunProgram(args, {"LC_ALL=C"});
     EXPECT_EQ(refused.status, kOutput);
     EXPECT_TRUE(Contains(refused.err, "cannot write '" + args.back() + "': No such file or directory")) << refused.err;
     EXPECT_FALSE(Contains(refused.err, "--help")) << refused.err;
