@@ -14,6 +14,7 @@ enum ExitStatus : int {
     kStopped = 1,  // a check stopped it (or an error text stands in the result field)
     kUsage = 2,    // the command line asks for something the program or the screen refuses
     kInternal = 3, // a fault of the program itself; never expected
+    kOutput = 4,   // the output could not be written (standard output, the file of --output)
 };
 
 // A command line that cannot be run; the message says why, for standard error.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "calc/ScenarioCsv.h"
 #include "calc/Solve.h"
 #include "cli/JsonText.h"
+#include "cli/OutputFile.h"
 #include "report/CalculationReport.h"
 #include "report/Report.h"
 #include "translations/Translate.h"
@@ -254,6 +254,9 @@ void PrintScenario(std::ostream& out, bool json, const std::vector<calc::Variati
                 out << ", \"adjusted\": " << AdjustedJson(*adjustment, calc::AdjustResults(outcome, group, *adjustment));
             }
             out << "}";
+            if (!out) {
+                return; // the output failed: the rest would be lost too
+            }
         }
         out << "\n]\n";
         return;
@@ -332,18 +335,10 @@ std::optional<report::SurveyDesign> DesignOf(const CalcRequest& request, const s
     return design;
 }
 
+// The text at `path`, replacing the file only once the text is whole.
 void WriteFile(const std::string& path, const std::string& text)
 {
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file << text;
-        file.close();
-    }
-    if (!file) {
-        const int error = errno;
-        throw UsageError("cannot write '" + path + "'" + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
-    }
+    ReplaceFile(path, [&](int descriptor, const std::string&) { WriteAll(descriptor, text, path); });
 }
 
 #ifdef DORNAVO_REPORT_PDF
@@ -403,10 +398,20 @@ int PrintReport(const CalcRequest& request, const report::ReportInput& input, bo
     if (format == "pdf") {
 #ifdef DORNAVO_REPORT_PDF
         const std::string html = report::RenderReport(content, report::ReportFormat::RichText);
-        char failure[1024] = "";
-        if (PdfWriter()(html.c_str(), content.title.c_str(), request.output->c_str(), failure, sizeof failure) != 0) {
-            throw UsageError(failure);
-        }
+        const report::WriteReportPdfEntry writePdf = PdfWriter();
+        const std::string& path = *request.output;
+        ReplaceFile(path, [&](int, const std::string& written) {
+            char failure[1024] = "";
+            if (writePdf(html.c_str(), content.title.c_str(), written.c_str(), failure, sizeof failure) != 0) {
+                // Said of the file asked for, not of its temporary copy.
+                std::string why = failure;
+                for (std::size_t at = why.find(written); at != std::string::npos; at = why.find(written, at)) {
+                    why.replace(at, written.size(), path);
+                    at += path.size();
+                }
+                throw OutputError(why);
+            }
+        });
         return kComputed;
 #else
         throw UsageError("--report pdf: this build has no PDF");
@@ -568,7 +573,7 @@ std::string UsageText()
            "           crosses VALUE, by bisection within the values the page accepts for\n"
            "           NAME (an effect on the side of no effect where it lies); prints it\n"
            "           with the calculation there (RESULT <= VALUE, within 1e-6 relative).\n"
-           "             " + kProgram + " 1 2 sampleSize2=150 --solve power2 --target sampleSize2=150\n"
+           "             " + kProgram + " 1 2 --solve power2 --target sampleSize2=150\n"
            "\n"
            "Survey adjustments (each count also adjusted: ceil(count x deff / (1 - R))):\n"
            "--deff D   the design effect, at least 1\n"
@@ -590,15 +595,22 @@ std::string UsageText()
            "           needs --output). Not with --vary, --solve or --json.\n" +
            (HasPdfReports() ? "" : "           This build writes no PDF: it is built without Qt.\n") +
            "--output FILE\n"
-           "           writes the report to FILE instead of standard output\n"
+           "           writes the report to FILE instead of standard output: to a new file\n"
+           "           beside it, renamed over FILE once whole, so that a failed write\n"
+           "           leaves FILE as it was\n"
            "             " + kProgram + " 1 1 proportion1=0.3 populationSize=10000 --report text --lang en\n"
            "\n"
            "Exit status: 0 the calculation was done (every point of a scenario, or the\n"
            "solve found its value), 1 a check stopped it (or some point, or the target\n"
-           "cannot be reached), 2 usage error.\n";
+           "cannot be reached), 2 usage error, 3 a fault of the program (never\n"
+           "expected), 4 the output could not be written (standard output or the file\n"
+           "of --output: a full disk, a closed output, a reader gone), said on standard\n"
+           "error.\n";
 }
 
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     try {
         const CalcRequest request = ParseArguments(args);
@@ -621,10 +633,27 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << kProgram << ": " << UsageMessage(error) << "\n"
             << "Try '" << kProgram << " --help'.\n";
         return kUsage;
+    } catch (const OutputError& error) {
+        err << kProgram << ": " << error.what() << '\n';
+        return kOutput;
     } catch (const std::exception& error) {
         err << kProgram << ": internal error: " << error.what() << "\n";
         return kInternal;
     }
+}
+
+} // namespace
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const int status = RunCommand(args, out, err);
+    // What was printed reached its reader only if the stream took all of it:
+    // a full disk, a closed standard output or a reader gone is an error.
+    if (status != kOutput && !out.flush()) {
+        err << kProgram << ": cannot write the standard output: " << StreamFailure(out) << '\n';
+        return kOutput;
+    }
+    return status;
 }
 
 } // namespace dornavo::cli

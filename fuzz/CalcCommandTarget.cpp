@@ -101,11 +101,13 @@ void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
     const std::vector<std::string> args = SplitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
     // A command line that would write a file (--output) or load the PDF
     // writer's Qt module is left out: the fuzzer writes nothing on the disk.
+    bool reports = false;
     try {
         const cli::CalcRequest request = cli::ParseArguments(args);
         if (request.output || request.report == std::optional<std::string>("pdf")) {
             return;
         }
+        reports = request.report.has_value();
     } catch (const std::exception&) {
         // A usage error: RunCalc reports it below.
     }
@@ -127,7 +129,9 @@ void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
         }
         [[fallthrough]];
     case cli::kStopped:
-        if (!err.str().empty()) {
+        // A report that a check stopped says why on standard error; every
+        // other stop says it in the output.
+        if (!err.str().empty() && !(reports && status == cli::kStopped)) {
             Report(what + " ended with status " + std::to_string(status) + " but wrote to standard error:\n" +
                    err.str());
         }
@@ -139,6 +143,8 @@ void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
         }
         break;
     default:
+        // 3 is a fault of the program; 4, an output that failed, cannot
+        // happen in memory.
         Report(what + " ends with status " + std::to_string(status) + ":\n" + err.str());
     }
 }

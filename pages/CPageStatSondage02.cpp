@@ -140,7 +140,7 @@ void CPageStatSondage02::OnCalculate1()
     const double d = m_precision1;
     const std::optional<std::int32_t> n = StudentRefinedSize(
         1 - m_errorRisk1 * 0.5, [s, d](double deviate) { return deviate * deviate * s * s / (d * d); });
-    if (!n) {
+    if (!n || *n < 1) { // no survey has 0 subjects
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
     m_sampleSize1 = CorrectForPopulation(*n, m_populationSize);
@@ -173,7 +173,7 @@ void CPageStatSondage02::OnCalculate2()
     const double s = m_stdDev2;
     const std::optional<std::int32_t> n =
         CeilingSize(s * s * Square(zAlpha + zBeta) / Square(m_estimatedMean2 - m_testedMean2));
-    if (!n) {
+    if (!n || *n < 1) { // no survey has 0 subjects
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
     m_sampleSize2 = *n;
@@ -204,7 +204,7 @@ void CPageStatSondage02::OnCalculate3()
     const double d = m_precision3;
     // 2 z² σ² / d² per population.
     const std::optional<std::int32_t> n = CeilingSize(z * 2 * z * s * s / (d * d));
-    if (!n) {
+    if (!n || *n < 1) { // no survey has 0 subjects
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
     m_sampleSize3 = *n;
@@ -241,7 +241,7 @@ void CPageStatSondage02::OnCalculate4()
     const double pooledVariance = (s2 * s2 + s1 * s1) * 0.5;
     const std::optional<std::int32_t> n =
         CeilingSize(pooledVariance * (2 * Square(zAlpha + zBeta)) / (difference * difference));
-    if (!n) {
+    if (!n || *n < 1) { // no survey has 0 subjects
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
     m_sampleSize4 = *n;

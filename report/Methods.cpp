@@ -41,19 +41,14 @@ const std::string& Fields::Text(const std::string& name) const
 
 double Fields::Number(const std::string& name) const
 {
+    // The page's own reading of a number, so that the report accepts every
+    // value the page wrote (a subnormal one too) and nothing it would refuse.
     const std::string& text = Text(name);
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const ui::CLocaleScope cLocale; // the page wrote "." whatever the user's locale
-    const double value = std::strtod(begin, &end);
-    while (end != nullptr && (*end == ' ' || *end == '\t')) {
-        ++end;
-    }
-    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
+    const std::optional<double> value = ui::ParseNumber(text);
+    if (!value) {
         throw ReportError("the field " + name + " holds no number: '" + text + "'");
     }
-    return value;
+    return *value;
 }
 
 std::int64_t Fields::Integer(const std::string& name) const
@@ -124,6 +119,10 @@ struct Prose {
         return plain && digits <= 8 ? ProseDecimalText(text, lang) : ProseNumber(value, lang);
     }
     std::string Count(const std::string& name) const { return ProseInteger(f.Integer(name), lang); }
+    // A ratio list (subjects of the second group per subject of the first):
+    // no selection counts as 1, as the pages count it.
+    bool RatioIsOne(const std::string& name) const { return f.Text(name).empty() || f.Number(name) == 1; }
+    std::string Ratio(const std::string& name) const { return f.Text(name).empty() ? ProseInteger(1, lang) : Num(name); }
     // The confidence level 1 - α of an error risk.
     std::string Confidence(const std::string& name) const { return ProsePercent(1 - f.Number(name), lang); }
     std::string T(const Phrase& phrase) const { return Say(lang, phrase); }
@@ -289,7 +288,7 @@ std::string Proportion3(const Fields& f, Language lang)
                     values);
     }
     Values values = common;
-    values.push_back({"k", s.Num("ratioList3")});
+    values.push_back({"k", s.Ratio("ratioList3")});
     values.push_back({"method", StudentRefinement(s)});
     values.push_back({"fpc", PopulationCorrection(s, "populationSize",
                                                   {" du premier échantillon", " de la primera muestra",
@@ -536,8 +535,8 @@ std::string ExposureSizes(const Prose& s, const ExposureWords& w, int group)
                     more);
     }
     Values more = values;
-    more.push_back({"r", s.Num(Named("ratioList", group))});
-    more.push_back({"perOne", s.T(s.f.Number(Named("ratioList", group)) == 1 ? w.secondOne : w.secondNoun)});
+    more.push_back({"r", s.Ratio(Named("ratioList", group))});
+    more.push_back({"perOne", s.T(s.RatioIsOne(Named("ratioList", group)) ? w.secondOne : w.secondNoun)});
     return Fill(s.T({"il faut {n1} {first} et {n0} {second} ({r} {perOne} pour 1 {firstOne})",
                      "se necesitan {n1} {first} y {n0} {second} ({r} {perOne} por cada {firstOne})",
                      "{n1} {first} and {n0} {second} are needed ({r} {perOne} per {firstOne})"}),

@@ -146,11 +146,13 @@ TEST(CliReport, WritesTheFileOfOutput)
     EXPECT_EQ(written, ExpectedReport(ProportionInput(), report::Language::French, report::ReportFormat::Markdown,
                                       written));
 
-    // A file that cannot be written is refused, and said so.
+    // A file that cannot be written is an output error, said with its
+    // reason; the command line itself was right.
     args.back() = folder.File("no-such-folder/report.md");
-    const ProgramOutcome refused = RunProgram(args);
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_TRUE(Contains(refused.err, "cannot write '" + args.back() + "'")) << refused.err;
+    const ProgramOutcome refused = RunProgram(args, {"LC_ALL=C"});
+    EXPECT_EQ(refused.status, kOutput);
+    EXPECT_TRUE(Contains(refused.err, "cannot write '" + args.back() + "': No such file or directory")) << refused.err;
+    EXPECT_FALSE(Contains(refused.err, "--help")) << refused.err;
 }
 
 TEST(CliReport, RefusesWhatIsNotOneReport)
@@ -185,6 +187,34 @@ TEST(CliReport, RefusesWhatIsNotOneReport)
     }
     const ProgramOutcome stopped = RunProgram({"1", "1", "proportion1=1.5", "--report", "text"});
     EXPECT_TRUE(Contains(stopped.err, "warning: Veuillez choisir un pourcentage estimé entre 0 et 1"));
+}
+
+// The report reads the fields as the page does: whatever the page computed
+// has its report (status 0), and a size the page cannot give is the page's
+// own refusal (status 1), never a fault of the program (status 3).
+TEST(CliReport, ReadsEveryValueThePageWrote)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* part; // of standard output, or of standard error when stopped
+    };
+    const Case cases[] = {
+        // No ratio selected counts as 1, as the page counts it.
+        {{"1", "3", "ratioList3=", "--report", "text", "--lang", "en"}, 0,
+         "2,404 subjects are needed in the first population and 2,404 in the second (1 times as many)"},
+        // The page writes a subnormal proportion back as 9.99988867182683e-321.
+        {{"1", "1", "proportion1=1e-320", "--report", "text", "--lang", "en"}, 0, "Expected proportion: 9.99988867182683e-321"},
+        // 2 z² σ² / d² rounds up to 0: no size.
+        {{"2", "3", "stdDev3=1e-200", "--report", "text", "--lang", "en"}, 1,
+         "warning: Calculated sample too small or too big!"},
+    };
+    for (const Case& c : cases) {
+        const ProgramOutcome outcome = RunProgram(c.args);
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2] + "\n" + outcome.err);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_TRUE(Contains(c.status == 0 ? outcome.out : outcome.err, c.part)) << outcome.out;
+    }
 }
 
 // --- The PDF ----------------------------------------------------------------

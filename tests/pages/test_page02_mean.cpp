@@ -180,6 +180,20 @@ TEST(MeanPage, AStoppedGroupLeavesTheOtherGroupsResults)
     EXPECT_EQ(f.view.Text(1083), "22");
 }
 
+// A standard deviation so small, or a difference so large, that the size
+// rounds up to 0 is no size at all: refused as any other size out of range.
+TEST(MeanPage, ASizeOfZeroIsOutOfRange)
+{
+    RunCases(kGroup1, {{"sigma = 1e-200", {{1070, "1e-200"}}, {kSampleOutOfRange}, {}},
+                       {"d = 1e300", {{1071, "1e300"}}, {kSampleOutOfRange}, {}}});
+    RunCases(kGroup2, {{"sigma = 1e-200", {{1085, "10"}, {1086, "12"}, {1087, "1e-200"}}, {kSampleOutOfRange}, {}},
+                       {"means 1e200 apart", {{1086, "1e200"}}, {kSampleOutOfRange}, {}}});
+    RunCases(kGroup3, {{"sigma = 1e-200", {{1074, "1e-200"}}, {kSampleOutOfRange}, {}},
+                       {"d = 1e300", {{1076, "1e300"}}, {kSampleOutOfRange}, {}}});
+    RunCases(kGroup4, {{"sigmas 1e-200", {{1080, "1e-200"}, {1084, "1e-200"}}, {kSampleOutOfRange}, {}},
+                       {"difference 1e200", {{1079, "1e200"}}, {kSampleOutOfRange}, {}}});
+}
+
 TEST(MeanPage, TheHelpButtonAsksForPage2)
 {
     struct Recorder : dornavo::ui::HelpRequester {
