@@ -275,20 +275,9 @@ TEST(PowerDelivered, MeansOfTwoPopulations)
 // second; n0 infinite is allowed (1 / n0 = 0).
 using ExposurePower = std::function<double(double p1, double p0, double zAlpha, double n1, double n0)>;
 
-// Case-control: under the null hypothesis the cases are exposed as the
-// controls are.
-double CaseControlPower(double p1, double p0, double zAlpha, double n1, double n0)
-{
-    const double v1 = p1 * (1 - p1);
-    const double v0 = p0 * (1 - p0);
-    const double se0 = std::sqrt(v0 / n1 + v0 / n0);
-    const double se1 = std::sqrt(v1 / n1 + v0 / n0);
-    return (std::fabs(p1 - p0) - zAlpha * se0) / se1;
-}
-
-// Cohort: under the null hypothesis both groups share the proportion of all
-// the subjects.
-double CohortPower(double p1, double p0, double zAlpha, double n1, double n0)
+// Under the null hypothesis both groups share one proportion, estimated from
+// all the subjects (cases and controls, exposed and non-exposed).
+double PooledPower(double p1, double p0, double zAlpha, double n1, double n0)
 {
     const double pooled = std::isinf(n0) ? p0 : (n1 * p1 + n0 * p0) / (n1 + n0);
     const double v1 = p1 * (1 - p1);
@@ -419,7 +408,7 @@ void CheckExposureGrid(const ExposureGrid& grid)
 
 TEST(PowerDelivered, CaseControlGroups)
 {
-    CheckExposureGrid({"3/2", [] { return std::make_unique<pages::CPageStatSondage03>(); }, CaseControlPower,
+    CheckExposureGrid({"3/2", [] { return std::make_unique<pages::CPageStatSondage03>(); }, PooledPower,
                        MessageKey::WARN_CASE_COUNT_TOO_SMALL_SHORT, false,
                        [](const dornavo::ui::CalculatorPage& page, double& p1, double& p0, double& fixed) {
                            const auto& p = static_cast<const pages::CPageStatSondage03&>(page);
@@ -431,7 +420,7 @@ TEST(PowerDelivered, CaseControlGroups)
 
 TEST(PowerDelivered, CohortGroups)
 {
-    CheckExposureGrid({"4/2", [] { return std::make_unique<pages::CPageStatSondage04>(); }, CohortPower,
+    CheckExposureGrid({"4/2", [] { return std::make_unique<pages::CPageStatSondage04>(); }, PooledPower,
                        MessageKey::WARN_EXPOSED_COUNT_TOO_SMALL, true,
                        [](const dornavo::ui::CalculatorPage& page, double& p1, double& p0, double& fixed) {
                            const auto& p = static_cast<const pages::CPageStatSondage04&>(page);
