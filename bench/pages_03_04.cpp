@@ -123,7 +123,7 @@ void FirstShowing(benchmark::State& state)
 // would without bisection.
 void PlainScanAtBound(benchmark::State& state)
 {
-    const dornavo::pages::PowerReached goal{1e-7, 1.96, 1.28, 0.21, 0.21, 1e6};
+    const dornavo::pages::PooledPowerReached goal{1e-7, 1.96, 1.28, 0.3, 0.3, 0.21, 0.21, 1e6};
     for (auto _ : state) {
         benchmark::DoNotOptimize(dornavo::pages::ScanFirstSatisfying(
             dornavo::pages::kFirstTriedCount, dornavo::pages::kLastTriedCount, dornavo::pages::kNoCountFound, goal));

@@ -187,8 +187,8 @@ void CPageStatSondage01::OnCalculate1()
 
     const double p = m_proportion1;
     const double d = m_precision1;
-    const std::optional<std::int32_t> n = StudentRefinedSize(
-        1 - m_errorRisk1 * 0.5, [p, d](double deviate) { return deviate * deviate * p * (1 - p) / (d * d); });
+    const std::optional<std::int32_t> n = StudentFixedPointSize(
+        1 - m_errorRisk1 * 0.5, 1, [p, d](double deviate) { return deviate * deviate * p * (1 - p) / (d * d); });
     if (!n) {
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
@@ -220,7 +220,6 @@ void CPageStatSondage01::OnCalculate2()
     }
 
     const double risk = TestRisk(m_errorRisk2, m_testType2);
-    const double zAlpha = stats::NormalQuantile(1 - risk);
     const double zBeta = stats::NormalQuantile(m_power2);
     // Under the null hypothesis the proportion is the one to test: its
     // standard deviation goes with the error-risk deviate. Under the
@@ -229,13 +228,9 @@ void CPageStatSondage01::OnCalculate2()
     const double sTested = std::sqrt((1 - tested) * tested);
     const double gap = Square(estimated - tested);
 
-    const std::optional<std::int32_t> first = CeilingSize(Square(zAlpha * sTested + zBeta * sEstimated) / gap);
-    if (!first) {
-        return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
-    }
-    // Student's t with as many degrees of freedom as the first estimate.
-    const double t = stats::StudentQuantile(*first, 1 - risk);
-    const std::optional<std::int32_t> n = CeilingSize(Square(t * sTested + zBeta * sEstimated) / gap);
+    // Student's t with as many degrees of freedom as the size.
+    const std::optional<std::int32_t> n = StudentFixedPointSize(
+        1 - risk, 0, [=](double t) { return Square(t * sTested + zBeta * sEstimated) / gap; });
     if (!n) {
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }
@@ -287,8 +282,8 @@ void CPageStatSondage01::OnCalculate3()
     std::int64_t n2 = 0;
     if (!fixedMode) {
         const double combined = q2 / static_cast<double>(ratio) + q1;
-        const std::optional<std::int32_t> n = StudentRefinedSize(
-            level, [combined, d](double deviate) { return deviate * deviate * combined / (d * d); });
+        const std::optional<std::int32_t> n = StudentFixedPointSize(
+            level, 1, [combined, d](double deviate) { return deviate * deviate * combined / (d * d); });
         if (!n) {
             return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
         }
@@ -347,33 +342,31 @@ void CPageStatSondage01::OnCalculate4()
     }
 
     const double risk = TestRisk(m_errorRisk4, m_testType4);
-    const double zAlpha = stats::NormalQuantile(1 - risk);
     const double zBeta = stats::NormalQuantile(m_power4);
     const double mean = (p1 + p2) * 0.5;
     const double rootV = std::sqrt((mean + mean) * (1 - mean));
     const double B = zBeta * std::sqrt((1 - p2) * p2 + (1 - p1) * p1);
     const double D = std::fabs(p1 - p2);
 
-    const std::optional<std::int32_t> first = CeilingSize(Square(zAlpha * rootV + B) / (D * D));
-    if (!first) {
-        return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
-    }
-    // Student's t with as many degrees of freedom as the first estimate.
-    const double t = stats::StudentQuantile(*first, 1 - risk);
-    const double I = Square(t * rootV + B);
-
-    double size = I / (D * D); // uncorrected, and the fallback of the others
-    if (m_method4 == 1 && D != 0) {
-        // Casagrande, Pike and Smith: n*/4 (1 + √(1 + 4 / (n* D)))², n* = I / D².
-        size = I * Square(1 + std::sqrt(1 + 4 * D / I)) / (4 * D * D);
-    } else if (m_method4 == 2) {
-        // The arcsine formula, with Student's t in the place of zα.
-        const double delta = std::asin(std::sqrt(p1)) - std::asin(std::sqrt(p2));
-        if (delta != 0) {
-            size = Square(t + zBeta) / (2 * delta * delta);
+    const int method = m_method4;
+    // The size for a deviate t in the place of zα; Student's t with as many
+    // degrees of freedom as the size.
+    const auto sizeOf = [=](double t) {
+        const double I = Square(t * rootV + B);
+        double size = I / (D * D); // uncorrected, and the fallback of the others
+        if (method == 1 && D != 0) {
+            // Casagrande, Pike and Smith: n*/4 (1 + √(1 + 4 / (n* D)))², n* = I / D².
+            size = I * Square(1 + std::sqrt(1 + 4 * D / I)) / (4 * D * D);
+        } else if (method == 2) {
+            // The arcsine formula, with Student's t in the place of zα.
+            const double delta = std::asin(std::sqrt(p1)) - std::asin(std::sqrt(p2));
+            if (delta != 0) {
+                size = Square(t + zBeta) / (2 * delta * delta);
+            }
         }
-    }
-    const std::optional<std::int32_t> n = CeilingSize(size);
+        return size;
+    };
+    const std::optional<std::int32_t> n = StudentFixedPointSize(1 - risk, 0, sizeOf);
     if (!n) {
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }

@@ -138,8 +138,8 @@ void CPageStatSondage02::OnCalculate1()
 
     const double s = m_stdDev1;
     const double d = m_precision1;
-    const std::optional<std::int32_t> n = StudentRefinedSize(
-        1 - m_errorRisk1 * 0.5, [s, d](double deviate) { return deviate * deviate * s * s / (d * d); });
+    const std::optional<std::int32_t> n = StudentFixedPointSize(
+        1 - m_errorRisk1 * 0.5, 1, [s, d](double deviate) { return deviate * deviate * s * s / (d * d); });
     if (!n || *n < 1) { // no survey has 0 subjects
         return Warn(View(), MessageKey::WARN_SAMPLE_OUT_OF_RANGE);
     }

@@ -236,10 +236,11 @@ void CPageStatSondage03::OnCalculate2()
 
     GroupCounts counts;
     if (m_sizeMode2 != 1) {
-        // n cases and r n controls: under the null hypothesis both groups
-        // have the controls' variance V0, and V0 / n + V0 / (r n) is
-        // V0 (1 + r) / r over n.
-        const double s0 = std::sqrt(V0 * (1 + r) / r);
+        // n cases and r n controls: under the null hypothesis cases and
+        // controls share one exposure, estimated from both groups, the mean
+        // of p1 and p0 weighted by the sizes of the groups.
+        const double pPooled = (p1 + r * p0) / (1 + r);
+        const double s0 = std::sqrt(pPooled * (1 - pPooled) * (1 + r) / r);
         const double s1 = std::sqrt(V0 / r + V1);
         const double t = zAlpha * s0 + zBeta * s1;
         const double d = p1 - p0;
@@ -255,7 +256,7 @@ void CPageStatSondage03::OnCalculate2()
             N = *minimum;
             StoreRaisedCount(m_fixedCases2, N);
         }
-        counts = {N, SecondGroupCount(PowerReached{D, zAlpha, zBeta, V0, V1, static_cast<double>(N)})};
+        counts = {N, SecondGroupCount(PooledPowerReached{D, zAlpha, zBeta, p1, p0, V0, V1, static_cast<double>(N)})};
     }
     if (!CountsInRange(counts)) {
         Warn(MessageKey::WARN_SAMPLE_TOO_BIG);

@@ -89,24 +89,9 @@ struct PrecisionReached {
 // p0. Each group's variance is divided by its own size, so the goal holds for
 // groups of any sizes.
 
-// Case-control: under the null hypothesis the cases are exposed as the
-// controls are, both with variance V0.
-struct PowerReached {
-    double D;
-    double zAlpha;
-    double zBeta;
-    double V0;
-    double V1;
-    double N;
-
-    bool operator()(std::int32_t k) const
-    {
-        return D > zAlpha * std::sqrt(V0 / N + V0 / k) + zBeta * std::sqrt(V1 / N + V0 / k);
-    }
-};
-
-// Cohort: under the null hypothesis both groups share one proportion, the
-// mean of p1 and p0 weighted by the sizes of the groups,
+// Under the null hypothesis both groups share one proportion (the exposure
+// of cases and controls, the risk of exposed and non-exposed), estimated
+// from both: the mean of p1 and p0 weighted by the sizes of the groups,
 // pk = (N * p1 + k * p0) / (N + k).
 struct PooledPowerReached {
     double D;
@@ -128,8 +113,8 @@ struct PooledPowerReached {
 
 // The smallest first group that can reach the power of a test, whatever the
 // size of the second: with infinitely many in the second group, the goal
-// becomes D > (zAlpha * sqrt(V0) + zBeta * sqrt(V1)) / sqrt(N) for either
-// page (the weighted proportion tends to p0). None when undefined.
+// becomes D > (zAlpha * sqrt(V0) + zBeta * sqrt(V1)) / sqrt(N) (the weighted
+// proportion tends to p0). None when undefined.
 inline std::optional<std::int64_t> MinimumForPower(double D, double zAlpha, double zBeta, double V0, double V1)
 {
     const double spread = zAlpha * std::sqrt(V0) + zBeta * std::sqrt(V1);

@@ -160,13 +160,16 @@ RowSpec Row(std::string field, RowLabel label = {})
     return {std::move(field), std::move(label), nullptr};
 }
 
-// "..., refined once with Student's t": the shared method sentence of the
-// proportion and mean pages' estimation groups.
+// "... the smallest size confirmed by Student's t": the shared method
+// sentence of the proportion and mean pages' groups with Student's t.
 std::string StudentRefinement(const Prose& s)
 {
-    return s.T({"calculée par l'approximation normale et affinée une fois par la loi de Student",
-                "calculado con la aproximación normal y afinado una vez con la distribución t de Student",
-                "computed from the normal approximation and refined once with Student's t distribution"});
+    return s.T({"calculée comme la plus petite taille confirmée par la loi de Student à ses propres degrés de "
+                "liberté",
+                "calculado como el menor tamaño confirmado por la distribución t de Student con sus propios "
+                "grados de libertad",
+                "computed as the smallest size confirmed by Student's t distribution at its own degrees of "
+                "freedom"});
 }
 
 std::string PopulationCorrection(const Prose& s, const std::string& population, const Phrase& which)
@@ -332,16 +335,17 @@ std::string Proportion4(const Fields& f, Language lang)
     }
     return Fill(s.T({"Pour montrer par un test {side}, au risque d'erreur de {alpha} et avec une puissance de "
                      "{power}, une différence entre deux proportions attendues de {p1} et {p2}, il faut {n} sujets "
-                     "dans chaque population. La taille a été calculée par l'approximation normale, affinée une "
-                     "fois par la loi de Student, {method} ({ref}).",
+                     "dans chaque population. La taille a été calculée comme la plus petite taille confirmée par "
+                     "la loi de Student à ses propres degrés de liberté, {method} ({ref}).",
                      "Para mostrar mediante una prueba {side}, con un riesgo de error del {alpha} y una potencia "
                      "del {power}, una diferencia entre dos proporciones esperadas del {p1} y del {p2}, se "
-                     "necesitan {n} sujetos en cada población. El tamaño se calculó con la aproximación normal, "
-                     "afinada una vez con la distribución t de Student, {method} ({ref}).",
+                     "necesitan {n} sujetos en cada población. El tamaño se calculó como el menor tamaño "
+                     "confirmado por la distribución t de Student con sus propios grados de libertad, {method} "
+                     "({ref}).",
                      "To show with a {side} test, at an error risk of {alpha} and with a power of {power}, a "
                      "difference between two proportions expected to be {p1} and {p2}, {n} subjects are needed "
-                     "in each population. The size was computed from the normal approximation, refined once with "
-                     "Student's t distribution, {method} ({ref})."}),
+                     "in each population. The size was computed as the smallest size confirmed by Student's t "
+                     "distribution at its own degrees of freedom, {method} ({ref})."}),
                 {{"side", s.Side("testType4")},
                  {"alpha", s.Pct("errorRisk4")},
                  {"power", s.Pct("power4")},

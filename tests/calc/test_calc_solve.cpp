@@ -3,7 +3,10 @@
 // targets and inputs that cannot be solved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calc/NumberText.h"
 #include "calc/Solve.h"
@@ -100,6 +103,51 @@ TEST(CalcSolve, TargetsOutOfReachAndResultsNotMonotone)
     const SolveResult none = Solve({"1", 2, {{"errorRisk2", "0.9"}}}, {"power2", "sampleSize2", false, 100});
     EXPECT_EQ(none.status, SolveStatus::NotComputed);
     EXPECT_NE(none.message.find("Veuillez choisir un risque d'erreur"), std::string::npos) << none.message;
+}
+
+// Sizes for a precision fall as the precision loosens, down to the smallest:
+// every precision solve succeeds, except for a target below the size at the
+// loosest precision the page accepts.
+TEST(CalcSolve, EveryPrecisionSolveOfAGrid)
+{
+    struct Group {
+        const char* page;
+        int group;
+        const char* spreadName;
+        std::vector<const char*> spreads;
+        const char* precision;
+        const char* result;
+    };
+    const Group groups[] = {
+        {"1", 1, "proportion1", {"0.05", "0.1", "0.3", "0.5"}, "precision1", "sampleSize1"},
+        {"1", 3, "firstProportion3", {"0.1", "0.5"}, "precision3", "firstSampleSize3"},
+        {"2", 1, "stdDev1", {"1", "10"}, "precision1", "sampleSize1"},
+    };
+    int solved = 0;
+    for (const Group& g : groups) {
+        for (const char* spread : g.spreads) {
+            for (const char* risk : {"0.01", "0.05", "0.1"}) {
+                for (double target : {2.0, 5.0, 10.0, 30.0, 400.0}) {
+                    const std::string risk1 = g.group == 1 ? "errorRisk1" : "errorRisk3";
+                    const Calculation base{g.page, g.group, {{g.spreadName, spread}, {risk1, risk}}};
+                    const SolveRequest request{g.precision, g.result, false, target};
+                    SCOPED_TRACE(std::string(g.page) + "/" + std::to_string(g.group) + " " + spread + " alpha " +
+                                 risk + " target " + std::to_string(target));
+                    const SolveResult result = Solve(base, request);
+                    if (result.status == SolveStatus::OutOfReach) {
+                        ASSERT_TRUE(result.low.result && result.high.result);
+                        EXPECT_LT(target, std::min(*result.low.result, *result.high.result));
+                        continue;
+                    }
+                    ASSERT_EQ(result.status, SolveStatus::Solved) << result.message;
+                    ASSERT_TRUE(result.answer.result);
+                    EXPECT_LE(*result.answer.result, target);
+                    ++solved;
+                }
+            }
+        }
+    }
+    EXPECT_GT(solved, 30);
 }
 
 TEST(CalcSolve, RequestsThatCannotBeSolved)

@@ -328,9 +328,9 @@ TEST(CliScenario, CsvIsOneRecordPerPointWithStoppedPointsKept)
     EXPECT_EQ(outcome.status, 1) << "some points were stopped";
     EXPECT_EQ(outcome.out,
               "precision1,sampleSize1,adjusted.sampleSize1,status,message\r\n"
-              "0.3,13,26,computed,\r\n"
-              "0.4,9,18,computed,\r\n"
-              "0.5,9,18,computed,\r\n"
+              "0.3,12,24,computed,\r\n"
+              "0.4,8,16,computed,\r\n"
+              "0.5,6,12,computed,\r\n"
               "0.6,,,stopped,Veuillez choisir une précision entre 0 et 0.5 !\r\n");
     EXPECT_EQ(outcome.err, "");
 
@@ -380,7 +380,7 @@ TEST(CliSolve, PrintsTheValueAndTheCalculationThere)
 {
     const Outcome outcome = RunProgram({"1", "2", "--solve", "power2", "--target", "sampleSize2=150"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(outcome.out.rfind("solved: power2=0.92616", 0), 0u) << outcome.out;
+    EXPECT_EQ(outcome.out.rfind("solved: power2=0.92618", 0), 0u) << outcome.out;
     EXPECT_TRUE(HasLine(outcome.out, "sampleSize2=150")) << outcome.out;
 
     const Outcome adjusted = RunProgram({"1", "1", "proportion1=0.3", "--cluster-size", "20", "--icc", "0.05",

@@ -1,6 +1,7 @@
 // dornavo-calc --report, run as a process: the report of one calculation in
 // each format and language, the same as the report library writes from the
 // calculation layer; the PDF read back with Poppler's pdftotext.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -284,7 +285,13 @@ TEST(CliReport, ThePdfHoldsTheParagraphAndTheResult)
         report::SurveyDesign design;
         design.adjustment.designEffect = 1.5;
         const report::ReportInput input = ProportionInput(design);
-        EXPECT_TRUE(Contains(words, Words(report::MethodsParagraph(input, language)))) << words;
+        // pdftotext joins a word hyphenated at the end of a line ("non-" +
+        // "réponses" reads "nonréponses"): hyphens are left out of both.
+        const auto noHyphens = [](std::string text) {
+            text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
+            return text;
+        };
+        EXPECT_TRUE(Contains(noHyphens(words), noHyphens(Words(report::MethodsParagraph(input, language))))) << words;
         EXPECT_TRUE(Contains(words, language == report::Language::English ? "Calculation report" : "Rapport de calcul"));
         EXPECT_TRUE(Contains(words, "315")); // the page's result, in the table
     }

@@ -73,19 +73,21 @@ TEST(MeanPage, BindsItsFieldsInTheDataExchangeOrder)
 TEST(MeanPage, Group1EstimatesAMean)
 {
     RunCases(kGroup1, {
-        {"defaults: first estimate 9604, then 9607", {}, {}, {{1073, "9607"}}},
+        {"defaults: 9607 (9604 with the normal deviate)", {}, {}, {{1073, "9607"}}},
         {"sigma = 1, d = 0.1: first estimate 385", {{1070, "1"}, {1071, "0.1"}}, {}, {{1073, "387"}}},
         // The correction truncates: 387 / 1.774 = 218.2.
         {"N = 500", {{1070, "1"}, {1071, "0.1"}, {1519, "500"}}, {}, {{1073, "218"}}},
-        {"N = 200, below the size", {{1070, "1"}, {1071, "0.1"}, {1519, "200"}}, {}, {{1073, "200"}}},
+        {"N = 200, no jump below the size", {{1070, "1"}, {1071, "0.1"}, {1519, "200"}}, {}, {{1073, "131"}}},
         {"N below 1 becomes 0", {{1519, "0.5"}}, {}, {{1519, "0"}, {1073, "9607"}}},
         {"sigma = 10, d = 2: first estimate 97", {{1070, "10"}, {1071, "2"}}, {}, {{1073, "99"}}},
-        {"sigma = 1, d = 1: first estimate 4", {{1070, "1"}, {1071, "1"}}, {}, {{1073, "11"}}},
-        // A first estimate of 1 would give Student's t 0 degrees of freedom
-        // and a size of 0: the first estimate stands.
-        {"sigma = 1, d = 3: first estimate 1 stands", {{1070, "1"}, {1071, "3"}}, {}, {{1073, "1"}}},
-        {"d = 0 computed as 0.00001", {{1070, "0.00001"}, {1071, "0"}}, {}, {{1071, "1e-05"}, {1073, "11"}}},
-        {"a precision above 0.5 accepted", {{1071, "0.6"}}, {}, {{1073, "13"}}},
+        // t with 6 degrees of freedom gives 6 <= 7; t with 5 gives 7 > 6.
+        {"sigma = 1, d = 1: the smallest size that Student's t confirms", {{1070, "1"}, {1071, "1"}}, {},
+         {{1073, "7"}}},
+        // The normal deviate would ask for 1 subject; t with 1 degree of
+        // freedom asks for 18 > 2, with 2 for 3 <= 3.
+        {"sigma = 1, d = 3: 3 subjects", {{1070, "1"}, {1071, "3"}}, {}, {{1073, "3"}}},
+        {"d = 0 computed as 0.00001", {{1070, "0.00001"}, {1071, "0"}}, {}, {{1071, "1e-05"}, {1073, "7"}}},
+        {"a precision above 0.5 accepted", {{1071, "0.6"}}, {}, {{1073, "6"}}},
         {"sigma = 0", {{1070, "0"}}, {kStdDevPositive}, {}},
         {"negative sigma", {{1070, "-1"}}, {kStdDevPositive}, {}},
         {"negative d", {{1071, "-0.1"}}, {kPrecisionPositive}, {}},

@@ -283,14 +283,14 @@ TEST_F(CaseControlGroups, Group2ListMode)
 
     const Success cases[] = {
         {"p1 = 1", allExposed, {}, "1", "0.3", "0", "0", "8", "8"},
-        {"list 1", base, {}, "0.461538461538462", "0.3", "2", "0", "176", "176"},
+        {"list 1", base, {}, "0.461538461538462", "0.3", "2", "0", "188", "188"},
         // Each group's variance over its own size: more controls per case
         // spare fewer cases than an equal split of the variance would.
-        {"list 2", list2, {}, "0.461538461538462", "0.3", "2", "0", "133", "266"},
-        {"list 4", list4, {}, "0.461538461538462", "0.3", "2", "0", "112", "448"},
-        {"list 10", list10, {}, "0.461538461538462", "0.3", "2", "0", "100", "1000"},
-        {"OR from the proportions, list 10", oddsFromProportions, {}, "0.5", "0.2", "4", "0", "18", "180"},
-        {"typed OR replaced", fullPower, {}, "0.4", "0.2", "2.66666666666667", "0", "424", "424"},
+        {"list 2", list2, {}, "0.461538461538462", "0.3", "2", "0", "140", "280"},
+        {"list 4", list4, {}, "0.461538461538462", "0.3", "2", "0", "116", "464"},
+        {"list 10", list10, {}, "0.461538461538462", "0.3", "2", "0", "101", "1010"},
+        {"OR from the proportions, list 10", oddsFromProportions, {}, "0.5", "0.2", "4", "0", "19", "190"},
+        {"typed OR replaced", fullPower, {}, "0.4", "0.2", "2.66666666666667", "0", "458", "458"},
     };
     for (const Success& c : cases) {
         Check(kGroup2, c);
@@ -313,11 +313,11 @@ TEST_F(CaseControlGroups, Group2FixedMode)
     Inputs fifty = base;
     fifty.fixed = "50";
     Inputs list4Result = base;
-    list4Result.fixed = "112";
+    list4Result.fixed = "116";
     Inputs twoHundred = base;
     twoHundred.fixed = "200";
     Inputs listResult = base;
-    listResult.fixed = "176";
+    listResult.fixed = "188";
     Inputs one;
     one.p1 = "0.5";
     one.p0 = "0.2";
@@ -332,17 +332,72 @@ TEST_F(CaseControlGroups, Group2FixedMode)
     const Success cases[] = {
         // With infinitely many controls, 91 cases or fewer cannot reach the
         // power: the minimum is 92.
-        {"50 cases raised to the minimum", fifty, tooSmall, "0.461538461538462", "0.3", "2", "92", "92", "5323"},
-        {"200 cases", twoHundred, {}, "0.461538461538462", "0.3", "2", "200", "200", "155"},
+        {"50 cases raised to the minimum", fifty, tooSmall, "0.461538461538462", "0.3", "2", "92", "92", "6339"},
+        {"200 cases", twoHundred, {}, "0.461538461538462", "0.3", "2", "200", "200", "178"},
         // Both modes rest on the same condition: the list-mode results give
         // back about as many controls.
-        {"the list 1 result", listResult, {}, "0.461538461538462", "0.3", "2", "176", "176", "175"},
-        {"the list 4 result", list4Result, {}, "0.461538461538462", "0.3", "2", "112", "112", "442"},
-        {"1 case raised to the minimum", one, tooSmall, "0.5", "0.2", "4", "18", "18", "136"},
-        {"1,000,000 cases", million, {}, "0.5", "0.2", "4", "1000000", "1000000", "14"},
+        {"the list 1 result", listResult, {}, "0.461538461538462", "0.3", "2", "188", "188", "188"},
+        {"the list 4 result", list4Result, {}, "0.461538461538462", "0.3", "2", "116", "116", "453"},
+        {"1 case raised to the minimum", one, tooSmall, "0.5", "0.2", "4", "18", "18", "244"},
+        {"1,000,000 cases", million, {}, "0.5", "0.2", "4", "1000000", "1000000", "20"},
     };
     for (const Success& c : cases) {
         Check(kGroup2, c);
+    }
+}
+
+// Group 2 against sizes computed outside the program: under the null
+// hypothesis cases and controls share one exposure, estimated from both
+// groups (the mean of p1 and p0 weighted by the group sizes), as in the tests
+// users run on the data (Pearson's chi-square).
+//
+// "scipy": /usr/bin/python3 with scipy.stats.norm, za = norm.ppf(1 - alpha/2),
+// zb = norm.ppf(power), p1 = OR p0 / (1 - p0 + OR p0), pb = (p1 + r p0) / (1 + r);
+// list mode: n = ceil((za sqrt(pb (1 - pb) (1 + r) / r) + zb sqrt(p0 (1 - p0) / r
+// + p1 (1 - p1)))^2 / (p1 - p0)^2), n r controls; fixed mode: the smallest k
+// with |p1 - p0| > za sqrt(pk (1 - pk) (1/N + 1/k)) + zb sqrt(p1 (1 - p1) / N
+// + p0 (1 - p0) / k), pk = (N p1 + k p0) / (N + k).
+// "epiR": R 4, epiR, epi.sscc(OR = OR, p1 = NA, p0 = p0, n = NA, power = power,
+// r = 1, phi.coef = 0, design = 1, sided.test = 2, nfractional = FALSE,
+// conf.level = 1 - alpha, method = "unmatched", fleiss = FALSE), n.case and
+// n.control (its rounding differs from ours for r > 1, so only r = 1 here).
+TEST_F(CaseControlGroups, Group2AgreesWithReferences)
+{
+    struct Reference {
+        const char* source;
+        const char* p0;
+        const char* oddsRatio;
+        const char* risk;
+        const char* power;
+        int list;          // selected item (ratio - 1), or -1 for fixed mode
+        const char* fixed; // cases, in fixed mode
+        const char* cases;
+        const char* controls;
+    };
+    const Reference references[] = {
+        {"epiR", "0.3", "2", "0.05", "0.9", 0, "0", "188", "188"},
+        {"scipy", "0.3", "2", "0.05", "0.9", 1, "0", "140", "280"},
+        {"scipy", "0.3", "2", "0.05", "0.9", 3, "0", "116", "464"},
+        {"scipy", "0.3", "2", "0.05", "0.9", 9, "0", "101", "1010"},
+        {"scipy", "0.3", "2", "0.05", "0.9", -1, "176", "176", "201"},
+        {"scipy", "0.3", "2", "0.05", "0.9", -1, "200", "200", "178"},
+        {"epiR", "0.05", "3", "0.05", "0.9", 0, "0", "236", "236"},
+        {"epiR", "0.01", "5", "0.01", "0.8", 0, "0", "453", "453"},
+    };
+    for (const Reference& r : references) {
+        SCOPED_TRACE(std::string(r.source) + " p0 " + r.p0 + " OR " + r.oddsRatio + " list " +
+                     std::to_string(r.list) + " fixed " + r.fixed);
+        Inputs in;
+        in.p0 = r.p0;
+        in.ratio = r.oddsRatio;
+        in.risk = r.risk;
+        in.power = r.power;
+        in.mode = r.list < 0 ? 1 : 0;
+        in.list = r.list < 0 ? 0 : r.list;
+        in.fixed = r.fixed;
+        EXPECT_EQ(Calculate(kGroup2, in), Texts{});
+        EXPECT_EQ(view.Text(kGroup2.first), r.cases);
+        EXPECT_EQ(view.Text(kGroup2.second), r.controls);
     }
 }
 
@@ -556,7 +611,7 @@ TEST_F(CaseControlPage, GroupsAreIndependent)
     // A success of group 2 rewrites the whole page, group 1's results with it.
     EXPECT_EQ(Calculate(kGroup2, good), Texts{});
     EXPECT_EQ(view.Text(1076), "3041");
-    EXPECT_EQ(view.Text(1084), "176");
+    EXPECT_EQ(view.Text(1084), "188");
 }
 
 TEST_F(CaseControlPage, MessagesFollowTheLanguage)
@@ -675,12 +730,6 @@ pages::PrecisionReached Precision(bool oddsRatio, double p1, double p0, double p
     return {L, z, A0, A1, N};
 }
 
-pages::PowerReached Power(double p1, double p0, double risk, double power, double N)
-{
-    return {std::fabs(p1 - p0), dornavo::stats::NormalQuantile(1 - risk * 0.5), dornavo::stats::NormalQuantile(power),
-            (1 - p0) * p0, (1 - p1) * p1, N};
-}
-
 pages::PooledPowerReached PooledPower(double p1, double p0, double risk, double power, double N)
 {
     return {std::fabs(p1 - p0),
@@ -741,33 +790,6 @@ TEST(ExposureSizes, BisectionEqualsTheScan)
     const double dLast = std::sqrt(0.25 / 10'000'098.5);
     const double dNone = std::sqrt(0.25 / 10'000'099.5);
     const double huge = 1e300;
-
-    struct PowerCase {
-        const char* title;
-        pages::PowerReached goal;
-        std::int32_t expected;
-    };
-    const PowerCase powerCases[] = {
-        {"first k", Power(1, 0.1, 0.5, 0.5, 1), kFirstTriedCount},
-        {"last k", {dLast, 1, 0, 0.25, 0.25, huge}, kLastTriedCount},
-        {"none", {dNone, 1, 0, 0.25, 0.25, huge}, kNoCountFound},
-        {"odds ratio, 50 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 50), 0},
-        {"odds ratio, 112 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 112), 442},
-        {"odds ratio, 200 cases", Power(6.0 / 13, 0.3, 0.05, 0.9, 200), 0},
-        {"odds ratio, 1,000,000 cases", Power(0.5, 0.2, 0.05, 0.8, 1'000'000), 0},
-        {"below the minimum", Power(0.5, 0.2, 0.05, 0.8, 1), kNoCountFound},
-        {"p1 = 1", Power(1, 0.3, 0.0001, 0.999999, 10), 0},
-        {"p0 = 1", Power(0.2, 1, 0.05, 0.9, 10), 0},
-        {"tiny difference", Power(0.3, 0.3000001, 0.05, 0.9, 1'000'000), kNoCountFound},
-    };
-    for (const PowerCase& c : powerCases) {
-        SCOPED_TRACE(c.title);
-        const std::int32_t scan = pages::ScanFirstSatisfying(kFirstTriedCount, kLastTriedCount, kNoCountFound, c.goal);
-        EXPECT_EQ(pages::SecondGroupCount(c.goal), scan);
-        if (c.expected != 0) {
-            EXPECT_EQ(scan, c.expected);
-        }
-    }
 
     struct PooledPowerCase {
         const char* title;

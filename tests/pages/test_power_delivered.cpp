@@ -268,6 +268,174 @@ TEST(PowerDelivered, MeansOfTwoPopulations)
 }
 
 // ---------------------------------------------------------------------------
+// Proportion and mean pages, the groups that size an estimate with a
+// precision d: page 1 group 1 (p), group 3 with a size ratio (p1, p2, r),
+// page 2 group 1 (sigma). Each size is the smallest n >= 2 whose size
+// computed with Student's t at n - 1 degrees of freedom is at most n, then
+// reduced for a population of N by n N / (n + N), truncated.
+
+// One precision group on the in-memory view: its inputs, then its size.
+struct PrecisionGroup {
+    const char* name;
+    std::function<std::int32_t(double spread, double precision, double risk, double population)> size;
+};
+
+// spread: p for page 1 group 1, sigma for page 2 group 1, p1 (with p2 = 0.2
+// and a ratio of 2) for page 1 group 3.
+const PrecisionGroup kPrecisionGroups[] = {
+    {"1/1",
+     [](double p, double d, double risk, double population) {
+         Shown<pages::CPageStatSondage01> s;
+         s.view.SetText(1070, Typed(p));
+         s.view.SetText(1071, Typed(d));
+         s.view.SetText(1072, Typed(risk));
+         s.view.SetText(1517, Typed(population));
+         return Calculated(s, 1764, "1/1") ? s.page.m_sampleSize1 : -1;
+     }},
+    {"1/3",
+     [](double p, double d, double risk, double population) {
+         Shown<pages::CPageStatSondage01> s;
+         s.view.SetText(1074, Typed(p));
+         s.view.SetText(1075, "0.2");
+         s.view.SetText(1076, Typed(d));
+         s.view.SetText(1077, Typed(risk));
+         s.view.SetText(1517, Typed(population));
+         s.view.SetComboSelection(2002, 1);
+         if (!Calculated(s, 1765, "1/3")) {
+             return -1;
+         }
+         EXPECT_EQ(s.page.m_secondSampleSize3, 2 * s.page.m_firstSampleSize3);
+         return s.page.m_firstSampleSize3;
+     }},
+    {"2/1",
+     [](double sigma, double d, double risk, double population) {
+         Shown<pages::CPageStatSondage02> s;
+         s.view.SetText(1070, Typed(sigma));
+         s.view.SetText(1071, Typed(d));
+         s.view.SetText(1072, Typed(risk));
+         s.view.SetText(1519, Typed(population));
+         return Calculated(s, 1764, "2/1") ? s.page.m_sampleSize1 : -1;
+     }},
+};
+
+// Sizes computed outside the program, by /usr/bin/python3 with scipy:
+//   def fixed_point(f, level):   # f(x): the unrounded size for a deviate x
+//       n = 2
+//       while math.ceil(f(scipy.stats.t.ppf(level, n - 1))) > n: n += 1
+//       return n
+// level = 1 - alpha / 2; page 1 group 1: f(x) = x^2 p (1 - p) / d^2; page 1
+// group 3 (p2 = 0.2, r = 2): f(x) = x^2 (p1 (1 - p1) + 0.16 / 2) / d^2; page 2
+// group 1: f(x) = x^2 sigma^2 / d^2. With a population N, the size n becomes
+// floor(n N / (n + N)) (integer arithmetic). "before" is the size that the
+// single Student step gave (t at the normal estimate's n - 1 degrees of
+// freedom), kept to show where the two differ.
+TEST(PrecisionSizes, AgreeWithReferences)
+{
+    struct Reference {
+        int group; // index in kPrecisionGroups
+        double spread, precision, risk, population;
+        std::int32_t expected;
+        std::int32_t before;
+    };
+    const Reference references[] = {
+        {0, 0.1, 0.3, 0.05, 0, 7, 11},
+        {0, 0.1, 0.4, 0.05, 0, 5, 11},
+        {0, 0.1, 0.5, 0.05, 0, 4, 59},
+        {0, 0.5, 0.5, 0.05, 0, 7, 11},
+        {0, 0.5, 0.5, 0.5, 0, 2, 1},
+        {0, 0.3, 0.2, 0.01, 0, 39, 40},
+        {0, 0.5, 0.3, 0.0001, 0, 50, 52},
+        {0, 0.3, 0.05, 0.05, 0, 326, 326},
+        {0, 0.02, 0.01, 0.05, 0, 756, 756},
+        {0, 0.5, 0.03, 0.05, 0, 1070, 1070},
+        {0, 0.5, 0.03, 0.05, 1069, 534, 1069},
+        {0, 0.5, 0.03, 0.05, 1070, 535, 535},
+        {0, 0.3, 0.05, 0.05, 10000, 315, 315},
+        {2, 10, 13, 0.05, 0, 5, 11},
+        {2, 10, 14, 0.05, 0, 5, 83},
+        {2, 10, 20, 0.05, 0, 4, 1},
+        {2, 1, 2, 0.0001, 0, 11, 197},
+        {2, 10, 5, 0.01, 0, 31, 31},
+        {2, 10, 1, 0.05, 0, 387, 387},
+        {2, 10, 1, 0.05, 386, 193, 386},
+        {2, 10, 1, 0.05, 387, 193, 193},
+        {1, 0.1, 0.3, 0.05, 0, 10, 11},
+        {1, 0.5, 0.5, 0.01, 0, 13, 15},
+        {1, 0.1, 0.05, 0.05, 0, 264, 264},
+        {1, 0.1, 0.05, 0.05, 300, 140, 140},
+    };
+    for (const Reference& r : references) {
+        const PrecisionGroup& g = kPrecisionGroups[r.group];
+        SCOPED_TRACE(Where(g.name, {{"spread", r.spread}, {"d", r.precision}, {"alpha", r.risk}, {"N", r.population}}));
+        EXPECT_EQ(g.size(r.spread, r.precision, r.risk, r.population), r.expected);
+    }
+}
+
+// The population correction rises with N, one step at a time at most (no
+// jump), stays within both N and the size without it, and keeps 1 subject at
+// least.
+TEST(PrecisionSizes, PopulationCorrectionHasNoJump)
+{
+    struct Design {
+        int group;
+        double spread, precision;
+    };
+    const Design designs[] = {{0, 0.5, 0.03}, {0, 0.1, 0.2}, {1, 0.1, 0.05}, {2, 10, 1}, {2, 10, 14}};
+    for (const Design& design : designs) {
+        const PrecisionGroup& g = kPrecisionGroups[design.group];
+        const std::int32_t unlimited = g.size(design.spread, design.precision, 0.05, 0);
+        ASSERT_GE(unlimited, 2) << g.name;
+        std::int32_t previous = 0;
+        for (std::int32_t N = 1; N <= 3 * unlimited + 10; ++N) {
+            const std::string where = Where(g.name, {{"spread", design.spread}, {"d", design.precision}, {"N", N}});
+            const std::int32_t n = g.size(design.spread, design.precision, 0.05, N);
+            EXPECT_GE(n, previous) << where;
+            EXPECT_LE(n, previous + 1) << where;
+            EXPECT_GE(n, 1) << where;
+            EXPECT_LE(n, N) << where;
+            EXPECT_LT(n, unlimited) << where;
+            previous = n;
+        }
+    }
+}
+
+// Sizes never increase as the precision loosens, over a grid of spreads,
+// error risks and precisions, from sizes in the thousands down to the
+// smallest.
+TEST(PrecisionSizes, NeverIncreaseAsThePrecisionLoosens)
+{
+    struct Grid {
+        int group;
+        std::vector<double> spreads;
+        double first, last, step;
+    };
+    const Grid grids[] = {
+        {0, {0.01, 0.05, 0.1, 0.3, 0.5, 0.9}, 0.01, 0.5, 0.005},
+        {1, {0.05, 0.2, 0.5}, 0.01, 0.5, 0.005},
+        {2, {0.5, 1, 10, 40}, 0.1, 30, 0.1},
+    };
+    int checked = 0;
+    for (const Grid& grid : grids) {
+        const PrecisionGroup& g = kPrecisionGroups[grid.group];
+        for (double spread : grid.spreads) {
+            for (double risk : {0.0001, 0.01, 0.05, 0.2, 0.5}) {
+                std::int32_t previous = std::numeric_limits<std::int32_t>::max();
+                for (int i = 0; grid.first + i * grid.step <= grid.last + 1e-9; ++i) {
+                    const double d = grid.first + i * grid.step;
+                    const std::int32_t n = g.size(spread, d, risk, 0);
+                    const std::string where = Where(g.name, {{"spread", spread}, {"alpha", risk}, {"d", d}});
+                    ASSERT_GE(n, 2) << where;
+                    EXPECT_LE(n, previous) << where;
+                    previous = n;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, (6 * 99 + 3 * 99 + 4 * 300) * 5);
+}
+
+// ---------------------------------------------------------------------------
 // Case-control and cohort pages, group 2: p1 in the first group (cases,
 // exposed), p0 in the second (controls, non-exposed), two-sided.
 
@@ -275,20 +443,9 @@ TEST(PowerDelivered, MeansOfTwoPopulations)
 // second; n0 infinite is allowed (1 / n0 = 0).
 using ExposurePower = std::function<double(double p1, double p0, double zAlpha, double n1, double n0)>;
 
-// Case-control: under the null hypothesis the cases are exposed as the
-// controls are.
-double CaseControlPower(double p1, double p0, double zAlpha, double n1, double n0)
-{
-    const double v1 = p1 * (1 - p1);
-    const double v0 = p0 * (1 - p0);
-    const double se0 = std::sqrt(v0 / n1 + v0 / n0);
-    const double se1 = std::sqrt(v1 / n1 + v0 / n0);
-    return (std::fabs(p1 - p0) - zAlpha * se0) / se1;
-}
-
-// Cohort: under the null hypothesis both groups share the proportion of all
-// the subjects.
-double CohortPower(double p1, double p0, double zAlpha, double n1, double n0)
+// Under the null hypothesis both groups share one proportion, estimated from
+// all the subjects (cases and controls, exposed and non-exposed).
+double PooledPower(double p1, double p0, double zAlpha, double n1, double n0)
 {
     const double pooled = std::isinf(n0) ? p0 : (n1 * p1 + n0 * p0) / (n1 + n0);
     const double v1 = p1 * (1 - p1);
@@ -419,7 +576,7 @@ void CheckExposureGrid(const ExposureGrid& grid)
 
 TEST(PowerDelivered, CaseControlGroups)
 {
-    CheckExposureGrid({"3/2", [] { return std::make_unique<pages::CPageStatSondage03>(); }, CaseControlPower,
+    CheckExposureGrid({"3/2", [] { return std::make_unique<pages::CPageStatSondage03>(); }, PooledPower,
                        MessageKey::WARN_CASE_COUNT_TOO_SMALL_SHORT, false,
                        [](const dornavo::ui::CalculatorPage& page, double& p1, double& p0, double& fixed) {
                            const auto& p = static_cast<const pages::CPageStatSondage03&>(page);
@@ -431,7 +588,7 @@ TEST(PowerDelivered, CaseControlGroups)
 
 TEST(PowerDelivered, CohortGroups)
 {
-    CheckExposureGrid({"4/2", [] { return std::make_unique<pages::CPageStatSondage04>(); }, CohortPower,
+    CheckExposureGrid({"4/2", [] { return std::make_unique<pages::CPageStatSondage04>(); }, PooledPower,
                        MessageKey::WARN_EXPOSED_COUNT_TOO_SMALL, true,
                        [](const dornavo::ui::CalculatorPage& page, double& p1, double& p0, double& fixed) {
                            const auto& p = static_cast<const pages::CPageStatSondage04&>(page);

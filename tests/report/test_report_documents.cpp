@@ -87,9 +87,8 @@ TEST(ProseNumbers, PercentagePointsAgreeWithTheirNumber)
 TEST(ReportDocuments, FormulasReadAsText)
 {
     EXPECT_EQ(HtmlToText(DocumentHtml("maths/p01g1")),
-              "z = Φ^(−1)(1 − α/2)\n"
-              "n_0 = ⌈ (z^2 · p (1 − p))/d^2 ⌉    t = t_(n_0 − 1 ; 1 − α/2)    n = ⌈ (t^2 · p (1 − p))/d^2 ⌉\n"
-              "N > 0, n > 1 : n ← N (n > N), n ← ⌊ n/(n/N + 1) ⌋ (n ≤ N)");
+              "n = min { j ≥ 2 : ⌈ (t_(j − 1 ; 1 − α/2)^2 · p (1 − p))/d^2 ⌉ ≤ j }\n"
+              "N > 0 : n ← max(1, ⌊ n/(n/N + 1) ⌋)");
     EXPECT_EQ(HtmlToText("<p>√<span class=\"sqrt\">a + b</span> &amp; x<sub>1</sub></p>"), "√(a + b) & x_1");
     // Markup it does not expect does not throw it off.
     EXPECT_EQ(HtmlToText("a<>b<br/>c<!-- d -->e<span class=\"frac\"></span>&unknown;"), "ab\nce/&unknown;");
@@ -156,7 +155,7 @@ TEST(Report, EveryFormatCarriesEveryPart)
         EXPECT_TRUE(Contains(text, "315"));
         EXPECT_TRUE(Contains(text, html ? "Student&#39;s t distribution" : "Student's t distribution"));
         EXPECT_TRUE(Contains(text, html ? "for a population of 10,000" : paragraph));
-        EXPECT_TRUE(Contains(text, html ? "<span class=\"frac\">" : "(z^2 · p (1 − p))/d^2"));
+        EXPECT_TRUE(Contains(text, html ? "<span class=\"frac\">" : "(t_(j − 1 ; 1 − α/2)^2 · p (1 − p))/d^2"));
         EXPECT_TRUE(Contains(text, "Casagrande, M. C. Pike, P. G. Smith"));
     }
     const std::string html = RenderReport(content, ReportFormat::Html);
