@@ -41,8 +41,13 @@ void RunCalculatorSheet(const std::function<void(int)>& endProcess)
     SetProgramLanguage(StartupLanguage());
     {
         CalculatorSheet sheet(order);
+        // The user's work of the last session comes back, and is kept.
+        sheet.KeepState();
         // The pages' "?" buttons reach the help window while the sheet is open.
         help::OnlineHelp onlineHelp(help::InstalledHelpSettings(), &sheet);
+        // Modal to nothing but itself, so that the help window beside it
+        // takes input and either can be in front.
+        sheet.setWindowModality(Qt::WindowModal);
         sheet.exec(); // how it ended is not examined
         help::DestroyHelpWindow();
     }

@@ -71,11 +71,12 @@ std::int32_t StartupLanguage()
     return LanguageForLocale(QLocale::system());
 }
 
-void StoreLanguage(std::int32_t language)
+bool StoreLanguage(std::int32_t language)
 {
     QSettings settings;
     settings.setValue(LanguageSettingsKey(), LanguageCode(language));
     settings.sync();
+    return settings.status() == QSettings::NoError && settings.isWritable();
 }
 
 bool SetProgramLanguage(std::int32_t language)

@@ -20,8 +20,9 @@ std::int32_t LanguageForLocale(const QLocale& locale);
 // stored (or what is stored is not a language), the system locale's.
 std::int32_t StartupLanguage();
 
-// Stores the user's choice, restored at the next start.
-void StoreLanguage(std::int32_t language);
+// Stores the user's choice, restored at the next start. False when the
+// settings could not be written: the choice then lasts for this session only.
+bool StoreLanguage(std::int32_t language);
 
 // Sets the message language and installs the translations of the language
 // (removing the previous ones): every open window receives a LanguageChange

@@ -291,7 +291,7 @@ Outcome PageSession::Press(const ui::PageGroup& group)
     // A check that stops a calculation writes nothing back.
     bool computed = view.WriteCount() > writesBefore;
     std::string errorText;
-    if (computed && group.errorTextId != 0 && view.Text(group.errorTextId).rfind(ui::kErrorTextPrefix, 0) == 0) {
+    if (computed && group.errorTextId != 0 && ui::IsErrorText(view.Text(group.errorTextId))) {
         computed = false;
         errorText = view.Text(group.errorTextId);
     }

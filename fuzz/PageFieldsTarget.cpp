@@ -126,7 +126,7 @@ public:
             }
             return;
         }
-        if (group.errorTextId != 0 && view.Text(group.errorTextId).rfind(ui::kErrorTextPrefix, 0) == 0) {
+        if (group.errorTextId != 0 && ui::IsErrorText(view.Text(group.errorTextId))) {
             return;
         }
         CheckOutcome(group);

@@ -71,9 +71,12 @@ std::optional<std::int32_t> ReferenceInt32(const std::string& text)
 constexpr std::size_t kShortText = 63;
 
 // Whether the whole text, without its blanks, is what strtod reads as one
-// finite number.
+// finite decimal number (strtod reads hexadecimal too; the fields do not).
 bool IsWholeNumber(const std::string& text, double& value)
 {
+    if (text.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
     std::size_t first = 0;
     while (first < text.size() && IsCBlank(text[first])) {
         ++first;
@@ -103,8 +106,27 @@ void CheckNumber(std::string_view text, int decimals)
             Report("ParseNumber(" + Show(text) + ") does not read the number " + ui::FormatNumber(expected));
         }
     }
+    // With a decimal comma allowed, a text with no comma reads as before,
+    // and one comma stands for the point.
+    const std::optional<double> withComma = ui::ParseNumber(text, ui::DecimalMark::PointOrComma);
+    if (whole.find(',') == std::string::npos) {
+        if (withComma.has_value() != value.has_value() || (value && *withComma != *value)) {
+            Report("ParseNumber(" + Show(text) + ") with a decimal comma allowed reads otherwise");
+        }
+    } else if (value) {
+        Report("ParseNumber(" + Show(text) + ") reads a comma");
+    } else if (withComma && whole.find('.') == std::string::npos && whole.find(',') == whole.rfind(',')) {
+        std::string pointed = whole;
+        pointed[pointed.find(',')] = '.';
+        if (ui::ParseNumber(pointed) != withComma) {
+            Report("ParseNumber(" + Show(text) + ") with a decimal comma is not the number with a point");
+        }
+    }
     if (!value) {
         return;
+    }
+    if (whole.find_first_of("xX") != std::string::npos) {
+        Report("ParseNumber(" + Show(text) + ") reads a hexadecimal number");
     }
     if (!std::isfinite(*value)) {
         Report("ParseNumber(" + Show(text) + ") gives a value that is not finite");

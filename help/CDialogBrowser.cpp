@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QWindow>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -45,7 +49,10 @@ HelpWindow::HelpWindow(CDialogBrowser& owner, QWidget* parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QCoreApplication::translate("HelpWindow", " Aide en ligne"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A window of its own, not a dialog held above the sheet: activating the
+    // sheet brings the sheet, and its results, in front of the help.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setModal(false);
     setSizeGripEnabled(true);
     resize(699, 647); // 466 x 398 dialog units
@@ -61,6 +68,11 @@ HelpWindow::HelpWindow(CDialogBrowser& owner, QWidget* parent)
     m_message->setMargin(24);
     m_message->hide();
 
+    // Ctrl+W ends the window as Escape does.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -71,6 +83,16 @@ HelpWindow::HelpWindow(CDialogBrowser& owner, QWidget* parent)
 void HelpWindow::reject()
 {
     close(); // Escape ends the window as its close box does
+}
+
+void HelpWindow::showEvent(QShowEvent* event)
+{
+    // The sheet owns the window (it goes with the sheet and takes its input
+    // beside it), but the window system must not keep it above the sheet.
+    if (QWindow* handle = windowHandle()) {
+        handle->setTransientParent(nullptr);
+    }
+    QDialog::showEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event)

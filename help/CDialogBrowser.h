@@ -15,7 +15,8 @@ namespace dornavo::help {
 class CDialogBrowser;
 
 // The window itself (template 135): caption, close box, sizing frame. Its
-// close box and Escape end it through CDialogBrowser::OnClose.
+// close box, Escape and Ctrl+W end it through CDialogBrowser::OnClose. It is
+// a window of its own beside the sheet, never held above it.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ signals:
     void LanguageChanged();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

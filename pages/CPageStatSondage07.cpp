@@ -5,6 +5,7 @@
 
 #include "pages/AcceptedRanges.h"
 #include "ui/core/Help.h"
+#include "ui/core/Messages.h"
 #include "pages/PageChecks.h"
 #include "ui/core/TextConversions.h"
 
@@ -24,16 +25,31 @@ constexpr int kStdDevEdit1 = 1075;
 constexpr int kStdDevEdit2 = 1078;
 constexpr int kErrorRiskList = 2002;
 
-const char* const kProportionError = "Erreur : la proportion doit être entre 0 et 1";
-const char* const kSizeError1 = "Erreur : effectif insuffisant.";
-const char* const kSizeError2 = "Erreur dans les effectifs";
+// The error texts, in the message language.
+const std::string& ProportionError()
+{
+    return ui::MessageText(ui::MessageKey::ERROR_PROPORTION_RANGE);
+}
+const std::string& SizeError1()
+{
+    return ui::MessageText(ui::MessageKey::ERROR_SIZE_TOO_SMALL);
+}
+const std::string& SizeError2()
+{
+    return ui::MessageText(ui::MessageKey::ERROR_SIZES);
+}
 // A negative standard deviation would give a negative margin and an interval
 // with its bounds reversed.
-const char* const kStdDevError = "Erreur : l'écart-type ne peut pas être négatif";
-
+const std::string& StdDevError()
+{
+    return ui::MessageText(ui::MessageKey::ERROR_STDDEV_NEGATIVE);
+}
 // Sums and products of large finite inputs (a standard deviation of 1e308)
 // overflow to infinity or not-a-number; such a result is no interval.
-const char* const kOverflowError = "Erreur : valeurs trop grandes pour le calcul";
+const std::string& OverflowError()
+{
+    return ui::MessageText(ui::MessageKey::ERROR_VALUES_TOO_LARGE);
+}
 
 // "%f ± %f : [%f - %f]" for a mean, "%.5f ± %.5f : [%.5f - %.5f]" for a
 // proportion; the overflow error when any of the four numbers is not finite.
@@ -41,7 +57,7 @@ std::string IntervalText(int decimals, double value, double margin, double low, 
 {
     for (double each : {value, margin, low, high}) {
         if (!std::isfinite(each)) {
-            return kOverflowError;
+            return OverflowError();
         }
     }
     return ui::FormatFixed(value, decimals) + " ± " + ui::FormatFixed(margin, decimals) + " : [" +
@@ -54,7 +70,7 @@ std::string IntervalText(int decimals, double value, double margin, double low, 
 std::string ProportionIntervalText(double value, double margin)
 {
     if (!std::isfinite(margin)) {
-        return kOverflowError;
+        return OverflowError();
     }
     return IntervalText(5, value, margin, std::max(0.0, value - margin), std::min(1.0, value + margin));
 }
@@ -170,7 +186,7 @@ void CPageStatSondage07::OnCalculate1()
     }
     const double x = m_value;
     if (m_measureType == 1 && OutsideUnitInterval(x)) {
-        m_result1 = kProportionError;
+        m_result1 = ProportionError();
         View().WriteAllFields();
         return;
     }
@@ -178,12 +194,12 @@ void CPageStatSondage07::OnCalculate1()
     m_result1.clear();
     const std::int32_t n = m_sampleSize;
     if (n < 1) {
-        m_result1 = kSizeError1;
+        m_result1 = SizeError1();
         View().WriteAllFields();
         return;
     }
     if (m_measureType == 0 && m_stdDev < 0) {
-        m_result1 = kStdDevError;
+        m_result1 = StdDevError();
         View().WriteAllFields();
         return;
     }
@@ -223,18 +239,18 @@ void CPageStatSondage07::OnCalculate2()
     const std::int32_t n1 = m_sampleSize1;
     const std::int32_t n2 = m_sampleSize2;
     if (n1 < 1 || n2 < 1) {
-        m_result2 = kSizeError2;
+        m_result2 = SizeError2();
         View().WriteAllFields();
         return;
     }
     // Proportions outside [0, 1] would give a variance of the wrong sign.
     if (proportion && (OutsideUnitInterval(x1) || OutsideUnitInterval(x2))) {
-        m_result2 = kProportionError;
+        m_result2 = ProportionError();
         View().WriteAllFields();
         return;
     }
     if (!proportion && (m_stdDev1 < 0 || m_stdDev2 < 0)) {
-        m_result2 = kStdDevError;
+        m_result2 = StdDevError();
         View().WriteAllFields();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "report/GroupSpecs.h"
 #include "report/NumberText.h"
+#include "ui/core/PageGroup.h"
 #include "ui/core/TextConversions.h"
 
 namespace dornavo::report {
@@ -786,7 +787,7 @@ std::string ChiSquare(const Fields& f, Language lang)
 // The four numbers of a result text "x ± d : [low - high]".
 std::vector<double> IntervalNumbers(const std::string& name, const std::string& text)
 {
-    if (text.rfind("Erreur", 0) == 0 || text.empty()) {
+    if (ui::IsErrorText(text) || text.empty()) {
         throw ReportError("the calculation has no result (" + name + " is '" + text + "')");
     }
     std::vector<double> numbers;

@@ -27,12 +27,28 @@
         <source>Langue du programme</source>
         <translation>Language of the program</translation>
     </message>
+    <message>
+        <source>Valeurs par défaut</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Remet les valeurs de départ de la page affichée</source>
+        <translation>Brings back the starting values of the page shown</translation>
+    </message>
+    <message>
+        <source>Le choix de la langue ne sera pas gardé au prochain démarrage : les réglages ne peuvent pas être écrits.</source>
+        <translation>The language choice will not be kept at the next start: the settings cannot be written.</translation>
+    </message>
+    <message>
+        <source>Résultat d&apos;un calcul précédent : il ne correspond pas aux valeurs affichées.</source>
+        <translation>Result of an earlier calculation: it does not match the values shown.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source> Aide en ligne</source>
-        <translation> Online help</translation>
+        <translation>Online help</translation>
     </message>
     <message>
         <source>Aide en ligne</source>
@@ -898,7 +914,7 @@
     </message>
     <message>
         <source> 1. Pour évaluer un odd ratio   </source>
-        <translation> 1. To estimate an odds ratio   </translation>
+        <translation> 1. To estimate an odds ratio </translation>
     </message>
     <message>
         <source>Proportion estimée d&apos;exposition chez les cas :</source>
@@ -990,7 +1006,7 @@
     </message>
     <message>
         <source> 2. Pour tester l&apos;effet de l&apos;exposition  </source>
-        <translation> 2. To test the effect of the exposure  </translation>
+        <translation> 2. To test the effect of the exposure </translation>
     </message>
     <message>
         <source>Puissance :</source>
@@ -1017,7 +1033,7 @@
     </message>
     <message>
         <source> 1. Pour évaluer un risque relatif  </source>
-        <translation> 1. To estimate a relative risk  </translation>
+        <translation> 1. To estimate a relative risk </translation>
     </message>
     <message>
         <source>Proportion estimée de positifs chez les exposés :</source>
@@ -1236,7 +1252,7 @@
     </message>
     <message>
         <source> 4. Pour tester la différence d&apos;une incidence dans deux populations, en fixant la durée de l&apos;étude  </source>
-        <translation> 4. To test the difference of an incidence between two populations, for a fixed study duration  </translation>
+        <translation> 4. To test the difference of an incidence between two populations, for a fixed study duration </translation>
     </message>
     <message>
         <source>Durée de l&apos;étude :</source>

@@ -27,12 +27,28 @@
         <source>Langue du programme</source>
         <translation>Idioma del programa</translation>
     </message>
+    <message>
+        <source>Valeurs par défaut</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Remet les valeurs de départ de la page affichée</source>
+        <translation>Restablece los valores iniciales de la página mostrada</translation>
+    </message>
+    <message>
+        <source>Le choix de la langue ne sera pas gardé au prochain démarrage : les réglages ne peuvent pas être écrits.</source>
+        <translation>La elección del idioma no se conservará en el próximo inicio: no se pueden escribir los ajustes.</translation>
+    </message>
+    <message>
+        <source>Résultat d&apos;un calcul précédent : il ne correspond pas aux valeurs affichées.</source>
+        <translation>Resultado de un cálculo anterior: no corresponde a los valores mostrados.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source> Aide en ligne</source>
-        <translation> Ayuda en línea</translation>
+        <translation>Ayuda en línea</translation>
     </message>
     <message>
         <source>Aide en ligne</source>
@@ -898,7 +914,7 @@
     </message>
     <message>
         <source> 1. Pour évaluer un odd ratio   </source>
-        <translation> 1. Para estimar un odds ratio   </translation>
+        <translation> 1. Para estimar un odds ratio </translation>
     </message>
     <message>
         <source>Proportion estimée d&apos;exposition chez les cas :</source>
@@ -990,7 +1006,7 @@
     </message>
     <message>
         <source> 2. Pour tester l&apos;effet de l&apos;exposition  </source>
-        <translation> 2. Para probar el efecto de la exposición  </translation>
+        <translation> 2. Para probar el efecto de la exposición </translation>
     </message>
     <message>
         <source>Puissance :</source>
@@ -1017,7 +1033,7 @@
     </message>
     <message>
         <source> 1. Pour évaluer un risque relatif  </source>
-        <translation> 1. Para estimar un riesgo relativo  </translation>
+        <translation> 1. Para estimar un riesgo relativo </translation>
     </message>
     <message>
         <source>Proportion estimée de positifs chez les exposés :</source>
@@ -1236,7 +1252,7 @@
     </message>
     <message>
         <source> 4. Pour tester la différence d&apos;une incidence dans deux populations, en fixant la durée de l&apos;étude  </source>
-        <translation> 4. Para probar la diferencia de una incidencia entre dos poblaciones, fijando la duración del estudio  </translation>
+        <translation> 4. Para probar la diferencia de una incidencia entre dos poblaciones, fijando la duración del estudio </translation>
     </message>
     <message>
         <source>Durée de l&apos;étude :</source>

@@ -116,7 +116,7 @@ TEST(CalcCalculation, OutcomeIsTheScreenAfterThePress)
     // A parse message stops the calculation; the typed text stays.
     const Outcome parsed = Calculate({"7", 1, {{"value", "abc"}}});
     EXPECT_FALSE(parsed.Computed());
-    EXPECT_EQ(parsed.warnings, std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(parsed.warnings, std::vector<std::string>{"Veuillez entrer un nombre."});
     EXPECT_EQ(*parsed.Field("value"), "abc");
 }
 

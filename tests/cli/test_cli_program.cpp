@@ -90,7 +90,7 @@ const Case kCases[] = {
     {"Proportion_CheckStopsAndLeavesTheText", 1, {"1", "1", "precision1=0.51"}, 1,
      {"warning: Veuillez choisir une précision entre 0 et 0.5 !", "precision1=0.51", "sampleSize1=0"}, ""},
     {"Proportion_MessageInEnglish", 1, {"1", "1", "precision1=0.51", "--lang", "en", "--json"}, 1,
-     {"{\"ok\": false, \"warnings\": [\"Please enter a precision between 0 and 0.5!\"]"}, ""},
+     {"{\"ok\": false, \"warnings\": [\"Please enter a precision between 0 and 0.5.\"]"}, ""},
     {"Proportion_OneSidedTest", 1, {"1", "2", "testType2=0"}, 0, {"sampleSize2=110"}, ""},
     {"Proportion_RatioFromList", 1, {"1", "3", "ratioList3=2"}, 0,
      {"firstSampleSize3=1636", "secondSampleSize3=3272", "ratioList3=2"}, ""},
@@ -121,18 +121,31 @@ const Case kCases[] = {
     // A parse message stops the calculation (status 1): nothing is computed
     // from values other than those typed, and the typed text stays.
     {"ParseMessage_NumberStopsTheCalculation", 7, {"7", "1", "value=abc"}, 1,
-     {"warning: Enter a number.", "value=abc", "result1="}, ""},
+     {"warning: Veuillez entrer un nombre.", "value=abc", "result1="}, ""},
     // A text is read whole: text left after the number makes it unreadable.
     {"ParseMessage_IntegerReadWhole", 7, {"7", "1", "value=0.5", "sampleSize=400.9"}, 1,
-     {"warning: Enter an integer.", "sampleSize=400.9", "result1="}, ""},
+     {"warning: Veuillez entrer un nombre entier.", "sampleSize=400.9", "result1="}, ""},
     {"ParseMessage_DecimalCommaRefused", 1, {"1", "1", "proportion1=0,3", "precision1=0,05"}, 1,
-     {"warning: Enter a number.", "proportion1=0,3", "precision1=0,05", "sampleSize1=0"}, ""},
+     {"warning: Veuillez entrer un nombre avec un point comme séparateur décimal (0.3).", "proportion1=0,3",
+      "precision1=0,05", "sampleSize1=0"},
+     ""},
+    // Whatever the language, a script's numbers take a point only.
+    {"ParseMessage_DecimalCommaRefusedInSpanish", 1, {"1", "1", "proportion1=0,3", "--lang", "es"}, 1,
+     {"warning: Por favor, introduzca un número con un punto como separador decimal (0.3).", "proportion1=0,3"}, ""},
+    // The interval page writes its errors in the language asked for, and
+    // they stop the calculation in every language.
+    {"Intervals_ErrorInEnglish", 7, {"7", "1", "value=1.2", "--lang", "en"}, 1,
+     {"result1=Error: the proportion must be between 0 and 1"}, ""},
+    {"Intervals_ErrorInSpanish", 7, {"7", "1", "sampleSize=0", "--lang", "es"}, 1,
+     {"result1=Error: tamaño insuficiente."}, ""},
+    {"ParseMessage_HexadecimalRefused", 1, {"1", "1", "proportion1=0x1p-3"}, 1,
+     {"warning: Veuillez entrer un nombre.", "proportion1=0x1p-3"}, ""},
     {"ParseMessage_BlanksAroundANumber", 7, {"7", "1", "value= 0.5 ", "sampleSize=400 "}, 0,
      {"value=0.5", "sampleSize=400", "result1=0.50000 ± 0.04900 : [0.45100 - 0.54900]"}, ""},
     {"ParseMessage_Integer", 7, {"7", "1", "sampleSize=", "--json"}, 1,
-     {"{\"ok\": false, \"warnings\": [\"Enter an integer.\"]", "\"sampleSize\": \"\""}, ""},
+     {"{\"ok\": false, \"warnings\": [\"Veuillez entrer un nombre entier.\"]", "\"sampleSize\": \"\""}, ""},
     {"ParseMessage_RadioClickAlsoReads", 7, {"7", "1", "value=x", "measureType=0"}, 1,
-     {"warning: Enter a number.", "warning: Enter a number.", "measureType=0"}, ""},
+     {"warning: Veuillez entrer un nombre.", "warning: Veuillez entrer un nombre.", "measureType=0"}, ""},
     // A parse failure before the radio group in binding order: the click
     // enables from the radio's previous value, so the field stays disabled.
     {"ParseMessage_RadioClickEnablesFromPreviousValue", 7, {"7", "1", "value=x", "measureType=0", "stdDev=5"}, 2,
@@ -352,7 +365,7 @@ TEST(CliScenario, CsvQuotesFieldsAsRfc4180Says)
     const Outcome quoted = RunProgram({"5", "1", "--vary", "relativePrecision1=0.5\"x"});
     EXPECT_EQ(quoted.out,
               "relativePrecision1,sampleSize1,status,message\r\n"
-              "\"0.5\"\"x\",,stopped,Enter a number.\r\n");
+              "\"0.5\"\"x\",,stopped,Veuillez entrer un nombre.\r\n");
     const Outcome stopped = RunProgram({"7", "1", "--vary", "sampleSize=0"});
     EXPECT_EQ(stopped.out,
               "sampleSize,result1,status,message\r\n"

@@ -275,7 +275,7 @@ TEST(ProportionPage, TheSizeModeFollowsWhatTheReadReached)
     f.view.SetText(1070, "abc");
     f.view.CheckRadio({kRatioMode, kFixedMode}, 1);
     f.view.Click(kFixedMode);
-    EXPECT_EQ(f.view.Warnings(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(f.view.Warnings(), std::vector<std::string>{"Veuillez entrer un nombre."});
     EXPECT_FALSE(f.view.IsEnabled(kFixedSize));
     EXPECT_TRUE(f.view.IsEnabled(kRatioList));
 
@@ -300,7 +300,10 @@ TEST(ProportionPage, ADecimalCommaIsRefusedLikeAnyUnreadableText)
         f.view.SetText(1070, text);
         f.view.SetText(1071, "0,05");
         f.view.Click(kGroup1);
-        EXPECT_EQ(f.view.Warnings(), std::vector<std::string>{"Enter a number."});
+        EXPECT_EQ(f.view.Warnings(),
+                  std::vector<std::string>{std::string(text) == "0,3"
+                                               ? "Veuillez entrer un nombre avec un point comme séparateur décimal (0.3)."
+                                               : "Veuillez entrer un nombre."});
         EXPECT_EQ(f.view.FocusedControl(), 1070);
         // The group stops there: the typed texts stay for the user to mend,
         // and no size is computed from values the user did not type.
@@ -379,11 +382,10 @@ TEST_F(ProportionPageLanguage, MessagesFollowTheCurrentLanguage)
     const std::vector<std::string> french = {"Veuillez choisir un pourcentage estimé entre 0 et 1 !",
                                              "Echantillon calculé trop petit ou trop grand !"};
     EXPECT_EQ(MessagesIn(0), french);
-    // The Spanish catalogue has the English text of this one message.
-    EXPECT_EQ(MessagesIn(1), (std::vector<std::string>{"Por favor, elija un porcentaje estimado entre 0 y 1 !",
-                                                       "Calculated sample too small or too big!"}));
-    EXPECT_EQ(MessagesIn(2), (std::vector<std::string>{"Please enter an estimate percentage between 0 and 1!",
-                                                       "Calculated sample too small or too big!"}));
+    EXPECT_EQ(MessagesIn(1), (std::vector<std::string>{"¡Por favor, elija un porcentaje estimado entre 0 y 1!",
+                                                       "¡Muestra calculada demasiado pequeña o demasiado grande!"}));
+    EXPECT_EQ(MessagesIn(2), (std::vector<std::string>{"Please enter an estimated percentage between 0 and 1.",
+                                                       "Calculated sample too small or too large."}));
     EXPECT_EQ(MessagesIn(3), french);
     EXPECT_EQ(MessagesIn(-1), french);
 }

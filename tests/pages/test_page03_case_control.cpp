@@ -122,7 +122,7 @@ TEST_F(CaseControlPage, ARadioClickAfterUnreadableTextFollowsThePreviousMode)
     view.SetText(1074, "abc");
     view.CheckRadio(kGroup1.radios, 1);
     view.Click(1021);
-    EXPECT_EQ(view.Warnings(), Texts{"Enter a number."});
+    EXPECT_EQ(view.Warnings(), Texts{"Veuillez entrer un nombre."});
     EXPECT_EQ(view.FocusedControl(), 1074);
     EXPECT_FALSE(view.IsEnabled(1075));
     EXPECT_TRUE(view.IsEnabled(2002));
@@ -633,8 +633,8 @@ TEST_F(CaseControlPage, MessagesFollowTheLanguage)
     const Texts sample = Calculate(kGroup2, tooBig);
     dornavo::ui::CurrentLanguage = saved;
     EXPECT_EQ(shortNotice,
-              Texts{"Numero de casos demasiado pequeño. El calculo usa le numero minimo de casos."});
-    EXPECT_EQ(sample, Texts{"Calculated sample too big!"});
+              Texts{"Número de casos demasiado pequeño. El cálculo usa el número mínimo de casos."});
+    EXPECT_EQ(sample, Texts{"¡Muestra calculada demasiado grande!"});
 }
 
 // ---------------------------------------------------------------------------

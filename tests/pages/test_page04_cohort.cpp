@@ -465,8 +465,8 @@ TEST_F(CohortPage, MessagesFollowTheLanguage)
     view.Click(1764);
     dornavo::ui::CurrentLanguage = saved;
     EXPECT_EQ(view.Warnings(),
-              (Texts{"Numero de expuestos demasiado pequeño. El calculo usa le numero minimo de expuestos.",
-                     "Calculated sample too small or too big!"}));
+              (Texts{"Número de expuestos demasiado pequeño. El cálculo usa el número mínimo de expuestos.",
+                     "¡Muestra calculada demasiado pequeña o demasiado grande!"}));
 }
 
 } // namespace

@@ -397,7 +397,7 @@ TEST_F(ChiSquarePage, AnUnreadableCellStopsTheCalculation)
     view.SetText(CPageStatSondage06::CellId(0, 1), "x");
     view.SetText(CPageStatSondage06::CellId(1, 1), "9");
     view.Click(kCalculate);
-    EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Enter an integer."});
+    EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Veuillez entrer un nombre entier."});
     // Nothing is computed from a table the user did not type, and every
     // typed cell stays as it was typed.
     EXPECT_EQ(view.FocusedControl(), CPageStatSondage06::CellId(0, 1));

@@ -292,7 +292,7 @@ TEST_F(IntervalsPage, AParseFailureStopsTheGroupAndKeepsTheTypedText)
     ASSERT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
     view.SetText(1070, "0.7abc");
     view.Click(1764);
-    EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(view.Warnings(), std::vector<std::string>{"Veuillez entrer un nombre."});
     EXPECT_EQ(view.Text(1070), "0.7abc");
     EXPECT_EQ(view.Text(1073), "0.50000 ± 0.09800 : [0.40200 - 0.59800]");
 }

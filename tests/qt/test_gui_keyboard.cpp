@@ -301,7 +301,7 @@ private slots:
         }
         start->setFocus(Qt::TabFocusReason);
         std::vector<QWidget*> outside;
-        const std::vector<QWidget*> stops = TabStops(*s.sheet, form, 5, &outside);
+        const std::vector<QWidget*> stops = TabStops(*s.sheet, form, 6, &outside);
 
         // Every stop is a visible control of the page, each field once.
         std::set<QWidget*> seen;
@@ -378,12 +378,13 @@ private slots:
         }
 
         // Then the sheet's buttons as they stand, then the tab bar.
-        QCOMPARE(outside.size(), std::size_t{5});
+        QCOMPARE(outside.size(), std::size_t{6});
         QCOMPARE(outside[0], static_cast<QWidget*>(s.sheet->AboutButton()));
         QCOMPARE(outside[1], static_cast<QWidget*>(s.sheet->LanguageSelector()));
-        QCOMPARE(outside[2], static_cast<QWidget*>(s.sheet->ConfirmButton()));
-        QCOMPARE(outside[3], static_cast<QWidget*>(s.sheet->CancelButton()));
-        QCOMPARE(outside[4], static_cast<QWidget*>(s.sheet->Tabs()->tabBar()));
+        QCOMPARE(outside[2], static_cast<QWidget*>(s.sheet->DefaultsButton()));
+        QCOMPARE(outside[3], static_cast<QWidget*>(s.sheet->ConfirmButton()));
+        QCOMPARE(outside[4], static_cast<QWidget*>(s.sheet->CancelButton()));
+        QCOMPARE(outside[5], static_cast<QWidget*>(s.sheet->Tabs()->tabBar()));
     }
 
     void controlTabChangesPagesAndFocusesTheFirstInput()

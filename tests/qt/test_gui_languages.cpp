@@ -208,8 +208,8 @@ private slots:
                      ui::ByLanguage<QString>(
                          language,
                          QStringLiteral(" Dornavo! Calcul de tailles d'échantillon pour les enquêtes en épidémiologie"),
-                         QStringLiteral(" Dornavo! Calculo de tamaños para encuestas epidemiologícas"),
-                         QStringLiteral(" Dornavo! Surveys' sample sizes calculator for epidemiology")));
+                         QStringLiteral("Cálculo del tamaño de muestra para encuestas epidemiológicas"),
+                         QStringLiteral("Sample size calculator for epidemiological surveys")));
             QCOMPARE(s.sheet->ConfirmButton()->text(), ui::ByLanguage<QString>(language, QStringLiteral("Exit"),
                                                                                QStringLiteral("Salir"),
                                                                                QStringLiteral("Exit")));

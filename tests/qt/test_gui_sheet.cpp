@@ -96,7 +96,7 @@ private slots:
                                box->button(QMessageBox::Ok)->click();
                            });
         QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
-        QCOMPARE(warnings, (QStringList{QStringLiteral("Dornavo!"), QStringLiteral("Enter a number.")}));
+        QCOMPARE(warnings, (QStringList{QStringLiteral("Dornavo!"), QStringLiteral("Veuillez entrer un nombre.")}));
         // The calculation stops: the typed text stays, selected, for the user to mend.
         QCOMPARE(ControlOf<QLineEdit>(form, 1070)->text(), QStringLiteral("abc"));
         QCOMPARE(ControlOf<QLineEdit>(form, 1070)->selectedText(), QStringLiteral("abc"));
@@ -115,7 +115,7 @@ private slots:
         QStringList warnings;
         guitest::AcceptNextWarning(&warnings);
         sheet.Tabs()->setCurrentIndex(1);
-        QCOMPARE(warnings, QStringList{QStringLiteral("Enter a number.")});
+        QCOMPARE(warnings, QStringList{QStringLiteral("Veuillez entrer un nombre.")});
         QCOMPARE(sheet.Tabs()->currentIndex(), 0);
 
         // The confirm button reads too, and the sheet stays open.

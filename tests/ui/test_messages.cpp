@@ -26,27 +26,65 @@ struct MessageCase {
 };
 
 // The first and last keys of the catalogue and the ones whose texts are shared
-// or slipped: a shift in the table shows here.
+// or were once misspelt: a shift in the table shows here. The French texts
+// are the program's own; the Spanish ones open with "¡" and no text has a
+// blank before its "!".
 const MessageCase kMessages[] = {
     {MessageKey::WARN_ESTIMATED_PERCENT_RANGE, "Veuillez choisir un pourcentage estimé entre 0 et 1 !",
-     "Por favor, elija un porcentaje estimado entre 0 y 1 !", "Please enter an estimate percentage between 0 and 1!"},
+     "¡Por favor, elija un porcentaje estimado entre 0 y 1!", "Please enter an estimated percentage between 0 and 1."},
+    {MessageKey::WARN_PRECISION_RANGE, "Veuillez choisir une précision entre 0 et 0.5 !",
+     "¡Por favor, elija una precisión entre 0 y 0.5!", "Please enter a precision between 0 and 0.5."},
     {MessageKey::WARN_SAMPLE_OUT_OF_RANGE, "Echantillon calculé trop petit ou trop grand !",
-     "Calculated sample too small or too big!", "Calculated sample too small or too big!"},
-    {MessageKey::WARN_PARAMETER_MISSING, "Un paramètre manque !", "Por favor, flata un parametro !",
-     "A parameter is missing!"},
+     "¡Muestra calculada demasiado pequeña o demasiado grande!", "Calculated sample too small or too large."},
+    {MessageKey::WARN_PARAMETER_MISSING, "Un paramètre manque !", "¡Falta un parámetro!", "A parameter is missing."},
     {MessageKey::WARN_CASE_COUNT_TOO_SMALL_SHORT,
      "Nombre de cas fixé trop petit. Le calcul utilise le nombre minimum.",
-     "Numero de casos demasiado pequeño. El calculo usa le numero minimo de casos.",
-     "Fixed case number too small. Calculation takes the smallest possible number of cases."},
+     "Número de casos demasiado pequeño. El cálculo usa el número mínimo de casos.",
+     "Fixed number of cases too small. The calculation uses the smallest possible number of cases."},
     {MessageKey::WARN_DIFFERENCE_NONZERO, "Veuillez choisir une différence non nulle !",
-     "Por favor, elija una diferencia positiva !", "Please enter a difference greather than 0!"},
+     "¡Por favor, elija una diferencia distinta de cero!", "Please enter a difference other than 0."},
+    {MessageKey::WARN_RELATIVE_PRECISION_PERCENT_RANGE,
+     "Veuillez choisir une précision relative supérieure à 0 et inférieure à 100 !",
+     "¡Por favor, elija una precisión relativa mayor que 0 y menor que 100!",
+     "Please enter a relative precision greater than 0 and less than 100."},
     {MessageKey::WARN_INCIDENCE_RATES_EQUAL, "Veuillez choisir deux taux d'incidence différents !",
-     "Por favor, elija dos tasas de incidencia diferentes !", "Please enter two different values for incidence rate!"},
-    {MessageKey::WARN_DURATION_POSITIVE, "Veuillez choisir une durée positive !", "Por favor, elija un tiempo positivo !",
-     "Please enter a positive time duration!"},
-    {MessageKey::WARN_ENTER_NUMBER, "Enter a number.", "Enter a number.", "Enter a number."},
-    {MessageKey::WARN_ENTER_INTEGER, "Enter an integer.", "Enter an integer.", "Enter an integer."},
+     "¡Por favor, elija dos tasas de incidencia diferentes!", "Please enter two different incidence rates."},
+    {MessageKey::WARN_DURATION_POSITIVE, "Veuillez choisir une durée positive !",
+     "¡Por favor, elija una duración positiva!", "Please enter a positive duration."},
+    // The parse messages and the interval page's error texts follow the
+    // language too.
+    {MessageKey::WARN_ENTER_NUMBER, "Veuillez entrer un nombre.", "Por favor, introduzca un número.", "Enter a number."},
+    {MessageKey::WARN_ENTER_INTEGER, "Veuillez entrer un nombre entier.", "Por favor, introduzca un número entero.",
+     "Enter an integer."},
+    {MessageKey::WARN_ENTER_NUMBER_WITH_POINT,
+     "Veuillez entrer un nombre avec un point comme séparateur décimal (0.3).",
+     "Por favor, introduzca un número con un punto como separador decimal (0.3).",
+     "Enter a number with a point as the decimal separator (0.3, not 0,3)."},
+    {MessageKey::ERROR_PROPORTION_RANGE, "Erreur : la proportion doit être entre 0 et 1",
+     "Error: la proporción debe estar entre 0 y 1", "Error: the proportion must be between 0 and 1"},
+    {MessageKey::ERROR_VALUES_TOO_LARGE, "Erreur : valeurs trop grandes pour le calcul",
+     "Error: valores demasiado grandes para el cálculo", "Error: values too large for the calculation"},
 };
+
+TEST(MessageCatalogue, SpanishAndEnglishTextsHaveNoSlips)
+{
+    for (int k = 0; k <= static_cast<int>(MessageKey::ERROR_VALUES_TOO_LARGE); ++k) {
+        for (int language : {1, 2}) {
+            const std::string& text = MessageTextIn(static_cast<MessageKey>(k), language);
+            SCOPED_TRACE("key " + std::to_string(k) + " language " + std::to_string(language) + ": " + text);
+            EXPECT_EQ(text.find(" !"), std::string::npos);
+            EXPECT_EQ(text.find("  "), std::string::npos);
+            EXPECT_EQ(text.find("flata"), std::string::npos);
+            EXPECT_EQ(text.find("greather"), std::string::npos);
+            if (language == 1) {
+                EXPECT_EQ(text.find("precision"), std::string::npos); // "precisión"
+                if (text.back() == '!') {
+                    EXPECT_EQ(text.rfind("¡", 0), 0u);
+                }
+            }
+        }
+    }
+}
 
 TEST(MessageCatalogue, EachLanguageValueChoosesItsText)
 {

@@ -137,7 +137,7 @@ TEST_F(PageCycle, AParseFailureStopsTheReadAndTheHandlerGoesOn)
     view.Click(kCalculate);
 
     ASSERT_EQ(view.Warnings().size(), 1u) << "the parse message is shown once";
-    EXPECT_EQ(view.Warnings()[0], "Enter an integer.");
+    EXPECT_EQ(view.Warnings()[0], "Veuillez entrer un nombre entier.");
     EXPECT_EQ(view.FocusedControl(), kCount);
     // The read stopped at the count: the rate is new, the rest kept their
     // values, and the successful calculation writes them all back.
@@ -150,12 +150,16 @@ TEST_F(PageCycle, AParseFailureStopsTheReadAndTheHandlerGoesOn)
 TEST_F(PageCycle, ANumberFieldFailureShowsEnterANumber)
 {
     // A text read only in part ("0,3" as 0) is as unreadable as "abc".
-    for (const char* text : {"", "abc", "nan", "inf", "1e999", "0,3", "0.3.5", "5%"}) {
+    for (const char* text : {"", "abc", "nan", "inf", "1e999", "0,3", "0.3.5", "5%", "0x1p-3"}) {
         view.ClearWarnings();
         view.SetText(kRate, text);
         EXPECT_FALSE(view.ReadAllFields());
         ASSERT_EQ(view.Warnings().size(), 1u);
-        EXPECT_EQ(view.Warnings()[0], "Enter a number.") << text;
+        // A decimal comma, which only a point may replace here, says so.
+        EXPECT_EQ(view.Warnings()[0], std::string(text) == "0,3"
+                                          ? "Veuillez entrer un nombre avec un point comme séparateur décimal (0.3)."
+                                          : "Veuillez entrer un nombre.")
+            << text;
         EXPECT_EQ(view.FocusedControl(), kRate) << text;
         EXPECT_EQ(page.m_rate, 0.25) << text;
     }
@@ -169,7 +173,7 @@ TEST_F(PageCycle, AnIntegerFieldFailureShowsEnterAnInteger)
         view.SetText(kCount, text);
         EXPECT_FALSE(view.ReadAllFields());
         ASSERT_EQ(view.Warnings().size(), 1u);
-        EXPECT_EQ(view.Warnings()[0], "Enter an integer.") << text;
+        EXPECT_EQ(view.Warnings()[0], "Veuillez entrer un nombre entier.") << text;
         EXPECT_EQ(view.FocusedControl(), kCount) << text;
         EXPECT_EQ(page.m_count, 10) << text;
     }
@@ -336,7 +340,7 @@ TEST(PageSheet, LeavingReadsThePageAndAFailedReadKeepsIt)
     firstView.SetText(kRate, "abc");
     EXPECT_FALSE(sheet.SelectPage(1));
     EXPECT_EQ(sheet.ActiveIndex(), 0);
-    EXPECT_EQ(firstView.Warnings(), std::vector<std::string>{"Enter a number."});
+    EXPECT_EQ(firstView.Warnings(), std::vector<std::string>{"Veuillez entrer un nombre."});
     EXPECT_FALSE(sheet.Confirm()) << "the confirm button reads too";
 
     firstView.SetText(kRate, "0.75");
@@ -362,8 +366,8 @@ TEST(PageSheet, CaptionFollowsTheLanguage)
         const char* caption;
     } cases[] = {
         {0, " Dornavo! Calcul de tailles d'échantillon pour les enquêtes en épidémiologie"},
-        {1, " Dornavo! Calculo de tamaños para encuestas epidemiologícas"},
-        {2, " Dornavo! Surveys' sample sizes calculator for epidemiology"},
+        {1, "Cálculo del tamaño de muestra para encuestas epidemiológicas"},
+        {2, "Sample size calculator for epidemiological surveys"},
         {3, " Dornavo! Calcul de tailles d'échantillon pour les enquêtes en épidémiologie"},
         {-1, " Dornavo! Calcul de tailles d'échantillon pour les enquêtes en épidémiologie"},
     };

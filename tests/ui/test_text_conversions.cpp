@@ -84,6 +84,11 @@ TEST_F(CommaLocale, NumberParseReadsTheWholeText)
         {"1e999", std::nullopt},
         {"-1e999", std::nullopt},
         {"1e-999", 0.0}, // underflow is a finite number
+        // Numbers are decimal: hexadecimal ones, which "%lf" reads, are not.
+        {"0x1p-3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"-0X1.8p1", std::nullopt},
+        {"  0x1p-3  ", std::nullopt},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
@@ -93,6 +98,36 @@ TEST_F(CommaLocale, NumberParseReadsTheWholeText)
             EXPECT_EQ(*parsed, *c.value);
         }
     }
+}
+
+TEST_F(CommaLocale, NumberParseTakesADecimalCommaWhenAsked)
+{
+    using dornavo::ui::DecimalMark;
+    const NumberCase cases[] = {
+        {"0,3", 0.3},
+        {" -0,05 ", -0.05},
+        {"5,", 5.0},
+        {",5", 0.5},
+        {"1,5e-2", 0.015},
+        {"0.3", 0.3}, // the point still separates the decimals
+        {"1,000.5", std::nullopt}, // a point and a comma: no guess at which is which
+        {"1.000,5", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"0,3abc", std::nullopt},
+        {",", std::nullopt},
+        {"0x1,8p1", std::nullopt},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        const std::optional<double> parsed = ParseNumber(c.text, DecimalMark::PointOrComma);
+        ASSERT_EQ(parsed.has_value(), c.value.has_value());
+        if (c.value) {
+            EXPECT_EQ(*parsed, *c.value);
+        }
+    }
+    // The point-only parse, the command line's, refuses every comma.
+    EXPECT_FALSE(ParseNumber("0,3").has_value());
+    EXPECT_FALSE(ParseNumber("0,3", DecimalMark::Point).has_value());
 }
 
 TEST_F(CommaLocale, NumberParseSeesTheTextBeyondItsNumber)

@@ -3,7 +3,6 @@
 
 // The trilingual catalogue of validation messages. Each key has a French,
 // a Spanish and an English text; MessageText picks the one of CurrentLanguage.
-// The two parse messages have a single text in every language.
 namespace dornavo::ui {
 
 enum class MessageKey {
@@ -39,6 +38,17 @@ enum class MessageKey {
     WARN_DURATION_POSITIVE,
     WARN_ENTER_NUMBER,
     WARN_ENTER_INTEGER,
+    // A number field's text holding a comma where only a point separates
+    // the decimals.
+    WARN_ENTER_NUMBER_WITH_POINT,
+    // The texts that the confidence-interval page writes into its result
+    // fields when it cannot compute; each begins with an error word that
+    // IsErrorText (PageGroup.h) knows.
+    ERROR_PROPORTION_RANGE,
+    ERROR_SIZE_TOO_SMALL,
+    ERROR_SIZES,
+    ERROR_STDDEV_NEGATIVE,
+    ERROR_VALUES_TOO_LARGE,
 };
 
 // The text of a key in the language of CurrentLanguage (French for any value

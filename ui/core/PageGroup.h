@@ -79,8 +79,8 @@ struct PageGroup {
     std::vector<GroupInput> inputs;
     std::vector<GroupResult> results;
     // A page that writes its errors as text into a result field (the
-    // confidence-interval page) names that field: a text beginning "Erreur"
-    // there means the calculation was stopped. 0 otherwise.
+    // confidence-interval page) names that field: an error text there
+    // (IsErrorText) means the calculation was stopped. 0 otherwise.
     int errorTextId = 0;
 
     const GroupInput* FindInput(const std::string& field) const
@@ -103,7 +103,15 @@ struct PageGroup {
     }
 };
 
-// The texts the pages write as errors into a result field all begin so.
+// The texts the pages write as errors into a result field begin so in French,
+// and with kErrorTextPrefixOther in Spanish and English.
 inline constexpr const char* kErrorTextPrefix = "Erreur";
+inline constexpr const char* kErrorTextPrefixOther = "Error";
+
+// A result field's text that a page wrote as an error, in any language.
+inline bool IsErrorText(const std::string& text)
+{
+    return text.rfind(kErrorTextPrefix, 0) == 0 || text.rfind(kErrorTextPrefixOther, 0) == 0;
+}
 
 } // namespace dornavo::ui

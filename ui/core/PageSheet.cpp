@@ -4,12 +4,13 @@
 
 namespace dornavo::ui {
 
-void PageSheet::Open()
+void PageSheet::Open(int index)
 {
-    if (!m_pages.empty()) {
-        m_active = 0;
-        m_pages.front()->Show();
+    if (m_pages.empty()) {
+        return;
     }
+    m_active = index >= 0 && index < PageCount() ? index : 0;
+    Page(m_active).Show();
 }
 
 bool PageSheet::SelectPage(int index)
@@ -34,8 +35,8 @@ const std::string& SheetCaption()
 {
     static const std::string french =
         " Dornavo! Calcul de tailles d'échantillon pour les enquêtes en épidémiologie";
-    static const std::string spanish = " Dornavo! Calculo de tamaños para encuestas epidemiologícas";
-    static const std::string english = " Dornavo! Surveys' sample sizes calculator for epidemiology";
+    static const std::string spanish = "Cálculo del tamaño de muestra para encuestas epidemiológicas";
+    static const std::string english = "Sample size calculator for epidemiological surveys";
     return ByLanguage(CurrentLanguage, french, spanish, english);
 }
 

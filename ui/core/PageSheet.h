@@ -16,8 +16,8 @@ public:
     CalculatorPage& Page(int index) const { return *m_pages.at(static_cast<std::size_t>(index)); }
     int ActiveIndex() const { return m_active; }
 
-    // Shows the first page when the sheet opens.
-    void Open();
+    // Shows the first page (or the page at index) when the sheet opens.
+    void Open(int index = 0);
     // Leaving the visible page reads it; a failed read keeps it visible and
     // the result is false. Otherwise the page at index is shown.
     bool SelectPage(int index);
@@ -29,7 +29,8 @@ private:
     int m_active = -1;
 };
 
-// The sheet's caption in the language of CurrentLanguage.
+// The sheet's caption in the language of CurrentLanguage: the French one as
+// the program always had it, the Spanish and English ones as natural titles.
 const std::string& SheetCaption();
 
 } // namespace dornavo::ui

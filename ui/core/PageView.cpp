@@ -12,7 +12,7 @@ void BoundPageView::SetControlNumber(int id, double value)
 
 std::optional<double> BoundPageView::ControlNumber(int id)
 {
-    return ParseNumber(ControlText(id));
+    return ParseNumber(ControlText(id), NumberDecimalMark());
 }
 
 bool BoundPageView::ReadBinding(const FieldBinding& binding)
@@ -23,7 +23,10 @@ bool BoundPageView::ReadBinding(const FieldBinding& binding)
             *binding.NumberMember() = *value;
             return true;
         }
-        ShowWarning(MessageText(MessageKey::WARN_ENTER_NUMBER));
+        // A decimal comma where only a point is taken says so.
+        ShowWarning(MessageText(NumberDecimalMark() == DecimalMark::Point && HasDecimalComma(ControlText(binding.controlId))
+                                    ? MessageKey::WARN_ENTER_NUMBER_WITH_POINT
+                                    : MessageKey::WARN_ENTER_NUMBER));
         return false;
     case FieldKind::Integer:
         if (const auto value = ParseInteger(ControlText(binding.controlId))) {

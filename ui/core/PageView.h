@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/core/FieldBinding.h"
+#include "ui/core/TextConversions.h"
 
 namespace dornavo::ui {
 
@@ -51,6 +52,9 @@ protected:
     // before, as long as the texts and values are the same.
     virtual void SetControlNumber(int id, double value);
     virtual std::optional<double> ControlNumber(int id);
+    // The decimal separators that number fields take: by default the point
+    // only, as a script writes numbers whatever its language.
+    virtual DecimalMark NumberDecimalMark() const { return DecimalMark::Point; }
 
     const std::vector<FieldBinding>& Bindings() const { return m_bindings; }
 

@@ -102,16 +102,37 @@ std::string FormatFixed(double value, int decimals)
     return FormatWith("%.*f", decimals, value);
 }
 
-std::optional<double> ParseNumber(std::string_view text)
+bool HasDecimalComma(std::string_view text)
+{
+    return text.find(',') != std::string_view::npos;
+}
+
+std::optional<double> ParseNumber(std::string_view text, DecimalMark mark)
 {
     text = TrimBlanks(text);
     if (text.empty() || text.size() > kNumberTextLimit) {
         return std::nullopt;
     }
+    if (mark == DecimalMark::PointOrComma) {
+        const std::size_t comma = text.find(',');
+        if (comma != std::string_view::npos) {
+            // One comma and no point: the comma is the decimal separator.
+            if (text.find(',', comma + 1) != std::string_view::npos || text.find('.') != std::string_view::npos) {
+                return std::nullopt;
+            }
+            std::string withPoint(text);
+            withPoint[comma] = '.';
+            return ParseNumber(withPoint, DecimalMark::Point);
+        }
+    }
+    // Hexadecimal numbers, which strtod would read, are no decimal numbers.
+    if (text.find_first_of("xX") != std::string_view::npos) {
+        return std::nullopt;
+    }
     // A plain decimal number, the common case, is read by std::from_chars:
     // correctly rounded as strtod is, so the same value, without a copy or
-    // a locale switch. Anything else (a sign "+", hexadecimal, "inf", a
-    // value out of range) goes to strtod below.
+    // a locale switch. Anything else (a sign "+", "inf", a value out of
+    // range) goes to strtod below.
     const char first = text.front();
     if ((first == '-' || first == '.' || (first >= '0' && first <= '9')) &&
         text.find_first_of("xXiInN") == std::string_view::npos) {

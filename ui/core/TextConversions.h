@@ -21,16 +21,31 @@ std::string FormatInteger(std::int32_t value);
 // "%.*f": FormatFixed(x, 6) is "%f", FormatFixed(x, 5) is "%.5f".
 std::string FormatFixed(double value, int decimals);
 
-// The whole text, read as "%lf" reads a number: an optional sign, digits with
-// "." as the decimal point, an optional exponent, with blanks allowed before
-// and after ("1e-3", ".5", "5." and " 12 " are numbers). Empty when anything
-// else is left over ("0,3", "12abc", "0.3.5", "5%", "1e"): a text read only
-// in part would give a number the user never typed, such as 0 for "0,3".
-// Empty also when the number is infinite or not a number ("inf", "nan",
+// Which decimal separators a number's text may use: the point always, and
+// in the French and Spanish interface the comma as well.
+enum class DecimalMark {
+    Point,
+    PointOrComma,
+};
+
+// The whole text, read as "%lf" reads a decimal number: an optional sign,
+// digits with "." as the decimal point, an optional exponent, with blanks
+// allowed before and after ("1e-3", ".5", "5." and " 12 " are numbers). Empty
+// when anything else is left over ("0,3", "12abc", "0.3.5", "5%", "1e"): a
+// text read only in part would give a number the user never typed, such as 0
+// for "0,3". Empty also for a hexadecimal number ("0x1p-3", "0x10"): numbers
+// are decimal; when the number is infinite or not a number ("inf", "nan",
 // "1e999"): such a value would pass every range check of the pages and give
 // believable but wrong sizes; and when the number itself, without its blanks,
 // is longer than kNumberTextLimit characters.
-std::optional<double> ParseNumber(std::string_view text);
+// With DecimalMark::PointOrComma a text that holds no point may use one comma
+// as its decimal separator ("0,3" is 0.3); a text with both a point and a
+// comma, or more than one comma, is no number ("1,000.5", "1,2,3").
+std::optional<double> ParseNumber(std::string_view text, DecimalMark mark = DecimalMark::Point);
+
+// True when a text that ParseNumber refused with DecimalMark::Point holds a
+// comma: the user wrote a decimal comma where a point is needed.
+bool HasDecimalComma(std::string_view text);
 
 // The whole text, read as "%d" reads an integer: an optional sign and decimal
 // digits, with blanks allowed before and after. Empty when anything else is

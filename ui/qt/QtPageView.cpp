@@ -7,15 +7,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 #include <QWidget>
 
+#include "ui/core/Language.h"
 #include "ui/qt/Forms.h"
 #include "ui/qt/WarningBox.h"
 
@@ -61,6 +65,7 @@ void QtPageView::Prepare()
             continue;
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->installEventFilter(this);
             if (declared.digitsOnly) {
                 edit->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -318,6 +323,37 @@ void QtPageView::SetCheckState(int id, int state)
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         SetButtonChecked(button, state != 0);
     }
+}
+
+QString QtPageView::FieldToolTip(const QLineEdit* edit)
+{
+    const QString own = edit->toolTip();
+    const QString text = edit->text();
+    // The room for text: the field less its frame and inner margins.
+    const int room = edit->contentsRect().width() - edit->textMargins().left() - edit->textMargins().right() - 4;
+    if (text.isEmpty() || edit->fontMetrics().horizontalAdvance(text) <= room) {
+        return own;
+    }
+    return own.isEmpty() ? text : text + QLatin1Char('\n') + own;
+}
+
+bool QtPageView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            const QString tip = FieldToolTip(edit);
+            if (tip != edit->toolTip()) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, edit);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ui::DecimalMark QtPageView::NumberDecimalMark() const
+{
+    return ui::CurrentLanguage == ui::English ? ui::DecimalMark::Point : ui::DecimalMark::PointOrComma;
 }
 
 void QtPageView::FocusAndSelectAll(int id)

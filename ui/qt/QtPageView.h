@@ -9,6 +9,8 @@
 #include "ui/core/PageView.h"
 
 class QAbstractButton;
+class QEvent;
+class QLineEdit;
 class QWidget;
 
 namespace dornavo::qt {
@@ -52,6 +54,15 @@ public:
     // created first already "follows" the last field, so the form's own tab
     // order cannot move it there.)
     void PutHelpLastInTabOrder();
+    // The French and Spanish interface takes a decimal comma as well as a
+    // point; the English one a point only.
+    ui::DecimalMark NumberDecimalMark() const override;
+    // What an edit field's tooltip shows: its whole text first when the field
+    // is too narrow for it (a computed value of 15 digits), then the form's
+    // own tooltip.
+    static QString FieldToolTip(const QLineEdit* edit);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // After the handler of a click on a control ran; wroteFields when it
