@@ -208,7 +208,7 @@ TEST(CliReport, ReadsEveryValueThePageWrote)
         {{"1", "1", "proportion1=1e-320", "--report", "text", "--lang", "en"}, 0, "Expected proportion: 9.99988867182683e-321"},
         // 2 z² σ² / d² rounds up to 0: no size.
         {{"2", "3", "stdDev3=1e-200", "--report", "text", "--lang", "en"}, 1,
-         "warning: Calculated sample too small or too big!"},
+         "warning: Calculated sample too small or too large."},
     };
     for (const Case& c : cases) {
         const ProgramOutcome outcome = RunProgram(c.args);
