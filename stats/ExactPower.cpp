@@ -655,11 +655,11 @@ std::int64_t KeepWindow(std::int64_t n)
 
 // Doubling from minSize until the figure reaches target, bisection between
 // the last size below and the first at or above it, then the window: a size
-// in the next KeepWindow(n) that falls short moves n past it. Finally the
+// in the next window(n) that falls short moves n past it. Finally the
 // run is followed down while the figure holds. Each size's figure is taken
 // once.
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
-    std::int64_t minSize, std::int64_t maxSize)
+    std::int64_t minSize, std::int64_t maxSize, const std::function<std::int64_t(std::int64_t)>& window)
 {
     if (minSize < 1) minSize = 1;
     if (maxSize < minSize) return 0;
@@ -683,7 +683,7 @@ std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figu
         if (holds(mid)) n = mid;
         else below = mid;
     }
-    for (std::int64_t m = n; m <= n + KeepWindow(n);) {
+    for (std::int64_t m = n; m <= n + window(n);) {
         if (m > maxSize) return 0;
         if (holds(m)) {
             ++m;

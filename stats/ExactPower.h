@@ -72,11 +72,13 @@ TestFigure TwoSampleTTestPower(std::int64_t n, double effect, double alpha, bool
 // The size that keeps a promise, for a figure that rises with the size but
 // not monotonically (the sawtooth of discrete outcomes). Found by doubling,
 // then bisection, then a walk: the size n returned is one at which the figure
-// is at least target at every size from n to n + KeepWindow(n) and below it
-// at n − 1 (or n is the smallest size asked). 0 when no size up to maxSize
-// reaches it.
+// is at least target at every size from n to n + window(n) and below it at
+// n − 1 (or n is the smallest size asked). 0 when no size up to maxSize
+// reaches it. KeepWindow is the window of the one-sample figures:
+// n/10, at least 10 and at most 200 sizes.
 std::int64_t KeepWindow(std::int64_t n);
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
-    std::int64_t minSize, std::int64_t maxSize);
+    std::int64_t minSize, std::int64_t maxSize,
+    const std::function<std::int64_t(std::int64_t)>& window = KeepWindow);
 
 } // namespace dornavo::stats
