@@ -323,7 +323,7 @@ ExactFigure HypergeometricWithinProbability(std::int64_t population, std::int64_
         return f;
     }
     const Window w = HypergeometricWindow(population, successes, n);
-    const double centre = static_cast<double>(n) * p;
+    const double centre = static_cast<double>(n) * share;
     const double half = static_cast<double>(n) * d + 1e-9;
     double sum = 0;
     for (std::int64_t k = w.lo; k <= w.hi; ++k)
@@ -655,7 +655,8 @@ std::int64_t KeepWindow(std::int64_t n)
 
 // Doubling from minSize until the figure reaches target, bisection between
 // the last size below and the first at or above it, then the window: a size
-// in the next window(n) that falls short moves n past it. Finally the
+// in the next window(n) (up to maxSize) that falls short moves n past it; none
+// left below maxSize gives 0. Finally the
 // run is followed down while the figure holds. Each size's figure is taken
 // once.
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
@@ -683,8 +684,7 @@ std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figu
         if (holds(mid)) n = mid;
         else below = mid;
     }
-    for (std::int64_t m = n; m <= n + window(n);) {
-        if (m > maxSize) return 0;
+    for (std::int64_t m = n; m <= std::min(n + window(n), maxSize);) {
         if (holds(m)) {
             ++m;
         } else {
@@ -692,6 +692,7 @@ std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figu
             m = n;
         }
     }
+    if (n > maxSize) return 0;
     while (n > minSize && holds(n - 1)) --n;
     return n;
 }

@@ -37,7 +37,8 @@ struct TestFigure {
 // P(|X/n − p| ≤ d), X binomial(n, p).
 ExactFigure BinomialWithinProbability(std::int64_t n, double p, double d);
 // The same for a sample of n drawn without replacement from a population of
-// size population holding round(p × population) successes (n ≤ population).
+// size population holding K = round(p × population) successes, about the
+// population's own proportion K/population (n ≤ population).
 ExactFigure HypergeometricWithinProbability(std::int64_t population, std::int64_t n, double p, double d);
 // The probability that the Wald interval p̂ ± z √(p̂(1 − p̂)/n), with
 // z = Φ⁻¹(1 − α/2), holds p, X binomial(n, p).
@@ -72,7 +73,8 @@ TestFigure TwoSampleTTestPower(std::int64_t n, double effect, double alpha, bool
 // The size that keeps a promise, for a figure that rises with the size but
 // not monotonically (the sawtooth of discrete outcomes). Found by doubling,
 // then bisection, then a walk: the size n returned is one at which the figure
-// is at least target at every size from n to n + window(n) and below it at
+// is at least target at every size from n to n + window(n) (or to maxSize)
+// and below it at
 // n − 1 (or n is the smallest size asked). 0 when no size up to maxSize
 // reaches it. KeepWindow is the window of the one-sample figures:
 // n/10, at least 10 and at most 200 sizes.

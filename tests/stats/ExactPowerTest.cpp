@@ -227,6 +227,10 @@ TEST(ExactPower, SmallestKeepingSize)
     for (std::int64_t m = n; m <= n + KeepWindow(n); ++m) EXPECT_GE(power(m), 0.8) << m;
     // Nothing up to the bound reaches it.
     EXPECT_EQ(SmallestKeepingSize([](std::int64_t) { return 0.5; }, 0.8, 1, 1000), 0);
+    // The window stops at the bound; a size that fails at the bound itself
+    // leaves none.
+    EXPECT_EQ(SmallestKeepingSize([](std::int64_t m) { return m >= 5 ? 1.0 : 0.0; }, 0.8, 1, 7), 5);
+    EXPECT_EQ(SmallestKeepingSize([](std::int64_t m) { return m >= 5 && m != 7 ? 1.0 : 0.0; }, 0.8, 1, 7), 0);
     // A monotone figure: its crossing.
     EXPECT_EQ(SmallestKeepingSize([](std::int64_t m) { return m >= 37 ? 1.0 : 0.0; }, 0.8, 1, 1000), 37);
 }
