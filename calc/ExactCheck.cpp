@@ -19,7 +19,8 @@
 //   mean 2, 4         the t-test's power (one sample, effect |μ − μ₀|/σ; two
 //                     samples of n, effect |Δ|/√((σ₁² + σ₂²)/2)).
 //
-// The sizes that keep the promise are searched with SmallestKeepingSize up to
+// The sizes that keep the promise are searched with SmallestKeepingSize, from
+// the page's size as the hint, up to
 // max(100n, n + 1000) for the page's n (the population size for an estimate in
 // a finite population), two samples keeping the page's ratio (the second
 // ⌈r m⌉ for m in the first); the window after the size reported is
@@ -112,23 +113,24 @@ std::optional<ExactCheck> ProportionEstimate(const Reader& in)
     check.figures = {{"within", f.value}, {"waldCoverage", wald.value}};
     check.searchBound = finite ? population : SearchBound(n);
     check.sizes.push_back({"sampleSize1", n,
-        stats::SmallestKeepingSize([&](std::int64_t m) { return within(m).value; }, check.promise, 1, check.searchBound)});
+        stats::SmallestKeepingSize([&](std::int64_t m) { return within(m).value; }, check.promise, 1, check.searchBound,
+            stats::KeepWindow, n)});
     return check;
 }
 
 // A one-sample test: its figure at n, judged at the page's n and searched.
 std::optional<ExactCheck> OneSample(const std::string& test, const std::string& field, std::int64_t n, double power,
-    const std::function<TestFigure(std::int64_t)>& figure, std::int64_t minSize,
+    const std::function<TestFigure(std::int64_t, bool)>& figure, std::int64_t minSize,
     const std::function<std::int64_t(std::int64_t)>& window)
 {
     ExactCheck check = Check(test, power);
-    const TestFigure f = figure(n);
+    const TestFigure f = figure(n, true);
     Judge(check, f.power, f.exact, f.errorBound);
     check.figures = {{"power", f.power}, {"size", f.size}};
     check.searchBound = SearchBound(n);
     check.sizes.push_back({field, n,
-        stats::SmallestKeepingSize([&](std::int64_t m) { return figure(m).power; }, power, minSize, check.searchBound,
-            window)});
+        stats::SmallestKeepingSize([&](std::int64_t m) { return figure(m, false).power; }, power, minSize,
+            check.searchBound, window, n)});
     return check;
 }
 
@@ -152,9 +154,10 @@ std::optional<ExactCheck> TwoProportions(const std::string& field1, const std::s
         static_cast<double>(check.searchBound) / ratio));
     const std::int64_t keeps = stats::SmallestKeepingSize(
         [&](std::int64_t m) {
-            return stats::TwoProportionsFisherPower(m, std::max<std::int64_t>(1, second(m)), p1, p2, alpha, twoSided).power;
+            return stats::TwoProportionsFisherPower(m, std::max<std::int64_t>(1, second(m)), p1, p2, alpha, twoSided, false)
+                .power;
         },
-        power, 1, check.searchBound, TwoSampleWindow);
+        power, 1, check.searchBound, TwoSampleWindow, n1);
     check.sizes.push_back({field1, n1, keeps});
     if (field2 != field1) check.sizes.push_back({field2, n2, keeps > 0 ? std::max<std::int64_t>(1, second(keeps)) : 0});
     return check;
@@ -171,7 +174,7 @@ std::optional<ExactCheck> Proportion(int group, const Reader& in)
         const bool twoSided = in.TwoSided("testType2");
         if (!std::isfinite(p0) || !std::isfinite(pe) || !std::isfinite(alpha) || !std::isfinite(power)) return std::nullopt;
         return OneSample("binomial", "sampleSize2", in.Count("sampleSize2"), power,
-            [&](std::int64_t m) { return stats::BinomialTestPower(m, p0, pe, alpha, twoSided); }, 1, stats::KeepWindow);
+            [&](std::int64_t m, bool size) { return stats::BinomialTestPower(m, p0, pe, alpha, twoSided, size); }, 1, stats::KeepWindow);
     }
     case 4: {
         const std::int64_t n = in.Count("sampleSize4");
@@ -191,7 +194,7 @@ std::optional<ExactCheck> Mean(int group, const Reader& in)
         const bool twoSided = in.TwoSided("testType2");
         if (!std::isfinite(effect) || !std::isfinite(alpha) || !std::isfinite(power)) return std::nullopt;
         return OneSample("t", "sampleSize2", in.Count("sampleSize2"), power,
-            [&](std::int64_t m) { return stats::OneSampleTTestPower(m, effect, alpha, twoSided); }, 2, TwoSampleWindow);
+            [&](std::int64_t m, bool) { return stats::OneSampleTTestPower(m, effect, alpha, twoSided); }, 2, TwoSampleWindow);
     }
     if (group == 4) {
         const double s1 = in.Number("firstStdDev4"), s2 = in.Number("secondStdDev4");
@@ -200,7 +203,7 @@ std::optional<ExactCheck> Mean(int group, const Reader& in)
         const bool twoSided = in.TwoSided("testType4");
         if (!std::isfinite(effect) || !std::isfinite(alpha) || !std::isfinite(power)) return std::nullopt;
         return OneSample("t", "sampleSize4", in.Count("sampleSize4"), power,
-            [&](std::int64_t m) { return stats::TwoSampleTTestPower(m, effect, alpha, twoSided); }, 2, TwoSampleWindow);
+            [&](std::int64_t m, bool) { return stats::TwoSampleTTestPower(m, effect, alpha, twoSided); }, 2, TwoSampleWindow);
     }
     return std::nullopt;
 }
@@ -213,7 +216,7 @@ std::optional<ExactCheck> Incidence(int group, const Reader& in)
         const bool twoSided = in.TwoSided("testType2");
         if (!std::isfinite(l0) || !std::isfinite(le) || !std::isfinite(alpha) || !std::isfinite(power)) return std::nullopt;
         return OneSample("poisson", "sampleSize2", in.Count("sampleSize2"), power,
-            [&](std::int64_t m) {
+            [&](std::int64_t m, bool) {
                 const double t = static_cast<double>(m);
                 return stats::PoissonTestPower(t * l0, t * le, alpha, twoSided);
             },
@@ -230,9 +233,9 @@ std::optional<ExactCheck> Incidence(int group, const Reader& in)
         return std::nullopt;
     const std::string field = group == 4 ? "sampleSize4" : "sampleSize3";
     return OneSample("conditional-poisson", field, in.Count(field), power,
-        [&](std::int64_t m) {
+        [&](std::int64_t m, bool size) {
             const double t = static_cast<double>(m) * duration;
-            return stats::ConditionalPoissonTestPower(t * l1, t * l2, t, t, alpha, twoSided);
+            return stats::ConditionalPoissonTestPower(t * l1, t * l2, t, t, alpha, twoSided, size);
         },
         1, TwoSampleWindow);
 }

@@ -626,7 +626,7 @@ std::string UsageText()
            "           Poisson tests, the t-test by the noncentral t, the estimate within\n"
            "           +-d), whether it keeps the power or confidence asked (within 0.005),\n"
            "           and the smallest size from which it does (it holds there and at the\n"
-           "           next sizes: n/10 of them, 10 to 200, 10 for two groups). On by\n"
+           "           next sizes: n/10 of them, 10 to 50, 10 for two groups). On by\n"
            "           default for one calculation; with --vary only when on, as columns\n"
            "           exactTest, exactValue, exactPromise, exactHolds, exactKeeps, computed\n"
            "           on every core, 1000 points at most.\n"

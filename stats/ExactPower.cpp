@@ -20,8 +20,12 @@
 // null's window lies in a tail of mass below 1e-13 and is rejected.
 //
 // Sizes beyond enumeration. A window wider than kMaxWindow terms (a binomial
-// variance np(1 − p) above about 1.6e6), or a pair of windows with more than
-// kMaxPairs outcomes, is not enumerated: the figure is then the normal
+// variance np(1 − p) above about 1.6e6), a pair of windows with more than
+// kMaxPairs = 150,000 outcomes (two binomial variances of about 360 each:
+// 1,440 per group at p = 0.5, 7,600 at p = 0.05), or a conditional test
+// whose totals times first counts exceed 50,000 (a mean total of about 250
+// events), is not enumerated, so that a whole check with its search stays
+// within 50 ms: the figure is then the normal
 // approximation, marked so, with the Berry–Esseen bound on its error,
 // C·Σρᵢ/σ³ with C = 0.5600 (Shevtsova, 2010) and ρ the third absolute central
 // moments of the terms: 0.56(p² + q²)/√(npq) for one binomial, below 5e-4
@@ -48,7 +52,8 @@ constexpr double kTailMass = 1e-13;           // mass left out of each window, a
 constexpr double kLogTwoOverTail = 30.624;    // ln(2/1e-13)
 constexpr double kTieFactor = 1.0 + 1e-7;     // outcomes this close count as equally likely
 constexpr std::int64_t kMaxWindow = 20000;    // terms of one enumerated distribution
-constexpr double kMaxPairs = 4e6;             // outcomes of two enumerated distributions
+constexpr double kMaxPairs = 1.5e5;           // outcomes of two enumerated distributions
+constexpr double kMaxConditionalPairs = 5e4;  // totals × first counts of the conditional test
 constexpr double kBerryEsseen = 0.56;
 constexpr double kRounding = 1e-12;           // rounding over a window's sums, at most
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -163,50 +168,65 @@ Window HypergeometricWindow(std::int64_t population, std::int64_t successes, std
 // Which side a one-sided test looks at.
 enum class Tail { Two, Upper, Lower };
 
-// The outcomes a test rejects, for a null held on a window.
+// The outcomes a test rejects, for a null held on a window: a tail on each
+// side of the mode, [lo, lo + leftEnd) and [lo + rightStart, hi], since an
+// outcome's p-value only grows toward the mode. Each boundary is found by
+// bisection on the p-values of its side.
 class Rejection {
 public:
     Rejection(const Window& null, double alpha, Tail tail) : m_null(null), m_tail(tail)
     {
         const std::size_t size = null.pmf.size();
-        m_reject.assign(size, 0);
         std::vector<double> below(size + 1, 0.0); // below[i]: mass of the first i terms
         for (std::size_t i = 0; i < size; ++i) below[i + 1] = below[i] + null.pmf[i];
         const double total = below[size];
         const std::size_t modeIndex = static_cast<std::size_t>(null.mode - null.lo);
-        for (std::size_t i = 0; i < size; ++i) {
-            double p = 0;
-            if (tail == Tail::Upper) {
-                p = total - below[i];
-            } else if (tail == Tail::Lower) {
-                p = below[i + 1];
-            } else {
-                const double limit = null.pmf[i] * kTieFactor;
-                // Left side [0, mode] rises: the terms ≤ limit are [0, a).
-                std::size_t a = static_cast<std::size_t>(
-                    std::upper_bound(null.pmf.begin(), null.pmf.begin() + static_cast<std::ptrdiff_t>(modeIndex) + 1, limit)
-                    - null.pmf.begin());
-                // Right side (mode, end) falls: the terms ≤ limit are [b, end).
-                auto first = null.pmf.begin() + static_cast<std::ptrdiff_t>(modeIndex) + 1;
-                std::size_t b = static_cast<std::size_t>(
-                    std::lower_bound(first, null.pmf.end(), limit, [](double v, double lim) { return v > lim; })
-                    - null.pmf.begin());
-                p = below[a] + (total - below[b]);
+        const auto twoSided = [&](std::size_t i) {
+            const double limit = null.pmf[i] * kTieFactor;
+            // Left side [0, mode] rises: the terms ≤ limit are [0, a).
+            const std::size_t a = static_cast<std::size_t>(
+                std::upper_bound(null.pmf.begin(), null.pmf.begin() + static_cast<std::ptrdiff_t>(modeIndex) + 1, limit)
+                - null.pmf.begin());
+            // Right side (mode, end) falls: the terms ≤ limit are [b, end).
+            const auto first = null.pmf.begin() + static_cast<std::ptrdiff_t>(modeIndex) + 1;
+            const std::size_t b = static_cast<std::size_t>(
+                std::lower_bound(first, null.pmf.end(), limit, [](double v, double lim) { return v > lim; })
+                - null.pmf.begin());
+            return below[a] + (total - below[b]);
+        };
+        // The first index of [from, to) where rejected(i) turns to want.
+        const auto boundary = [](std::size_t from, std::size_t to, auto rejected, bool want) {
+            while (from < to) {
+                const std::size_t mid = from + (to - from) / 2;
+                if (rejected(mid) == want) to = mid;
+                else from = mid + 1;
             }
-            m_reject[i] = p <= alpha ? 1 : 0;
+            return from;
+        };
+        m_leftEnd = 0;
+        m_rightStart = size;
+        if (tail == Tail::Upper) {
+            m_rightStart = boundary(0, size, [&](std::size_t i) { return total - below[i] <= alpha; }, true);
+        } else if (tail == Tail::Lower) {
+            m_leftEnd = boundary(0, size, [&](std::size_t i) { return below[i + 1] <= alpha; }, false);
+        } else {
+            m_leftEnd = boundary(0, modeIndex + 1, [&](std::size_t i) { return twoSided(i) <= alpha; }, false);
+            m_rightStart = boundary(modeIndex + 1, size, [&](std::size_t i) { return twoSided(i) <= alpha; }, true);
         }
     }
     bool Rejects(std::int64_t k) const
     {
         if (k < m_null.lo) return m_tail != Tail::Upper;
         if (k > m_null.hi) return m_tail != Tail::Lower;
-        return m_reject[static_cast<std::size_t>(k - m_null.lo)] != 0;
+        const auto i = static_cast<std::size_t>(k - m_null.lo);
+        return i < m_leftEnd || i >= m_rightStart;
     }
 
 private:
     const Window& m_null;
     Tail m_tail;
-    std::vector<char> m_reject;
+    std::size_t m_leftEnd = 0;
+    std::size_t m_rightStart = 0;
 };
 
 double RejectedMass(const Window& w, const Rejection& r)
@@ -364,7 +384,7 @@ ExactFigure WaldCoverage(std::int64_t n, double p, double alpha)
     return f;
 }
 
-TestFigure BinomialTestPower(std::int64_t n, double p0, double p1, double alpha, bool twoSided)
+TestFigure BinomialTestPower(std::int64_t n, double p0, double p1, double alpha, bool twoSided, bool withSize)
 {
     TestFigure f;
     if (n <= 0) return f;
@@ -377,7 +397,7 @@ TestFigure BinomialTestPower(std::int64_t n, double p0, double p1, double alpha,
     const Window alt = BinomialWindow(n, p1);
     const Rejection r(null, alpha, twoSided ? Tail::Two : OneSidedToward(p0, p1));
     f.power = RejectedMass(alt, r);
-    f.size = RejectedMass(null, r);
+    f.size = withSize ? RejectedMass(null, r) : 0.0;
     f.errorBound = 2.0 * kTailMass + kRounding;
     return f;
 }
@@ -481,33 +501,36 @@ double FisherRejected(std::int64_t n1, std::int64_t n2, const Window& w1, const 
 }
 
 template <class Rejected>
-TestFigure TwoProportions(std::int64_t n1, std::int64_t n2, double p1, double p2, bool twoSided, Rejected rejected)
+TestFigure TwoProportions(std::int64_t n1, std::int64_t n2, double p1, double p2, bool twoSided, bool withSize,
+    Rejected rejected)
 {
     TestFigure f;
     const Tail tail = twoSided ? Tail::Two : OneSidedToward(p2, p1);
     const double pooled = (static_cast<double>(n1) * p1 + static_cast<double>(n2) * p2) / static_cast<double>(n1 + n2);
     f.power = rejected(BinomialWindow(n1, p1), BinomialWindow(n2, p2), tail);
-    f.size = rejected(BinomialWindow(n1, pooled), BinomialWindow(n2, pooled), tail);
+    f.size = withSize ? rejected(BinomialWindow(n1, pooled), BinomialWindow(n2, pooled), tail) : 0.0;
     f.errorBound = 4.0 * kTailMass + kRounding;
     return f;
 }
 
 } // namespace
 
-TestFigure TwoProportionsChiSquarePower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided)
+TestFigure TwoProportionsChiSquarePower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided,
+    bool withSize)
 {
     if (n1 <= 0 || n2 <= 0) return TestFigure{};
     if (!PairEnumerable(n1, p1, n2, p2)) return TwoProportionsNormal(n1, n2, p1, p2, alpha, twoSided, false);
-    return TwoProportions(n1, n2, p1, p2, twoSided, [&](const Window& a, const Window& b, Tail tail) {
+    return TwoProportions(n1, n2, p1, p2, twoSided, withSize, [&](const Window& a, const Window& b, Tail tail) {
         return ChiSquareRejected(n1, n2, a, b, alpha, tail);
     });
 }
 
-TestFigure TwoProportionsFisherPower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided)
+TestFigure TwoProportionsFisherPower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided,
+    bool withSize)
 {
     if (n1 <= 0 || n2 <= 0) return TestFigure{};
     if (!PairEnumerable(n1, p1, n2, p2)) return TwoProportionsNormal(n1, n2, p1, p2, alpha, twoSided, true);
-    return TwoProportions(n1, n2, p1, p2, twoSided, [&](const Window& a, const Window& b, Tail tail) {
+    return TwoProportions(n1, n2, p1, p2, twoSided, withSize, [&](const Window& a, const Window& b, Tail tail) {
         return FisherRejected(n1, n2, a, b, alpha, tail);
     });
 }
@@ -515,7 +538,8 @@ TestFigure TwoProportionsFisherPower(std::int64_t n1, std::int64_t n2, double p1
 // Σ over totals m (Poisson of mean μ1 + μ2) of the exact binomial test of the
 // first count among m at t1/(t1 + t2), its power at μ1/(μ1 + μ2) and its size
 // at t1/(t1 + t2) (equal rates, the same mean total).
-TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double t2, double alpha, bool twoSided)
+TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double t2, double alpha, bool twoSided,
+    bool withSize)
 {
     TestFigure f;
     const double total = mu1 + mu2;
@@ -523,7 +547,7 @@ TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double
     const double share0 = t1 / (t1 + t2);
     const double share1 = mu1 / total;
     const Window totals = PoissonWindow(total);
-    if (!BinomialEnumerable(totals.hi, 0.5) || totals.Size() * (2.0 * BinomialHalfWidth(totals.hi, 0.5) + 2.0) > kMaxPairs) {
+    if (!BinomialEnumerable(totals.hi, 0.5) || totals.Size() * (2.0 * BinomialHalfWidth(totals.hi, 0.5) + 2.0) > kMaxConditionalPairs) {
         // The log of the rate ratio's estimate, normal with variance
         // 1/μ1 + 1/μ2 (conditional on the total: a binomial proportion).
         TestFigure a = BinomialTestPower(static_cast<std::int64_t>(std::llround(total)), share0, share1, alpha, twoSided);
@@ -535,7 +559,7 @@ TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double
     for (std::int64_t m = totals.lo; m <= totals.hi; ++m) {
         const double weight = totals.At(m);
         if (weight == 0 || m == 0) continue;
-        const TestFigure given = BinomialTestPower(m, share0, share1, alpha, twoSided);
+        const TestFigure given = BinomialTestPower(m, share0, share1, alpha, twoSided, withSize);
         f.power += weight * given.power;
         f.size += weight * given.size;
     }
@@ -650,7 +674,7 @@ TestFigure TwoSampleTTestPower(std::int64_t n, double effect, double alpha, bool
 
 std::int64_t KeepWindow(std::int64_t n)
 {
-    return std::clamp<std::int64_t>(n / 10, 10, 200);
+    return std::clamp<std::int64_t>(n / 10, 10, 50);
 }
 
 // Doubling from minSize until the figure reaches target, bisection between
@@ -660,7 +684,8 @@ std::int64_t KeepWindow(std::int64_t n)
 // run is followed down while the figure holds. Each size's figure is taken
 // once.
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
-    std::int64_t minSize, std::int64_t maxSize, const std::function<std::int64_t(std::int64_t)>& window)
+    std::int64_t minSize, std::int64_t maxSize, const std::function<std::int64_t(std::int64_t)>& window,
+    std::int64_t hint)
 {
     if (minSize < 1) minSize = 1;
     if (maxSize < minSize) return 0;
@@ -674,6 +699,28 @@ std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figu
     };
     std::int64_t below = minSize - 1;
     std::int64_t n = minSize;
+    if (hint > minSize && hint <= maxSize) {
+        // The bracket around the hint: below fails (or is minSize − 1), n holds.
+        std::int64_t step = std::max<std::int64_t>(1, hint / 16);
+        if (holds(hint)) {
+            n = hint;
+            below = std::max(minSize - 1, n - step);
+            while (below >= minSize && holds(below)) {
+                n = below;
+                step *= 2;
+                below = std::max(minSize - 1, n - step);
+            }
+        } else {
+            below = hint;
+            n = std::min(maxSize, below + step);
+            while (!holds(n)) {
+                if (n >= maxSize) return 0;
+                below = n;
+                step *= 2;
+                n = std::min(maxSize, below + step);
+            }
+        }
+    }
     while (!holds(n)) {
         if (n >= maxSize) return 0;
         below = n;

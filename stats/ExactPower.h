@@ -47,19 +47,23 @@ ExactFigure WaldCoverage(std::int64_t n, double p, double alpha);
 // The exact binomial test of p = p0 from n trials at level alpha (two-sided:
 // the outcomes no more likely than the one observed; one-sided: the tail
 // toward p1), its power when p = p1.
-TestFigure BinomialTestPower(std::int64_t n, double p0, double p1, double alpha, bool twoSided);
+TestFigure BinomialTestPower(std::int64_t n, double p0, double p1, double alpha, bool twoSided, bool withSize = true);
 // The exact Poisson test of a mean count mu0, its power at mu1.
 TestFigure PoissonTestPower(double mu0, double mu1, double alpha, bool twoSided);
 // Two independent binomials X1 (n1, p1) and X2 (n2, p2): the power of
 // Pearson's chi-square test without correction (two-sided) or of its signed
 // square root (one-sided, toward p1 − p2), and of Fisher's exact test; the
-// size is taken at the pooled proportion (n1 p1 + n2 p2)/(n1 + n2).
-TestFigure TwoProportionsChiSquarePower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided);
-TestFigure TwoProportionsFisherPower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided);
+// size is taken at the pooled proportion (n1 p1 + n2 p2)/(n1 + n2). Without
+// withSize the size is left at 0 (a search needs only the power).
+TestFigure TwoProportionsChiSquarePower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided,
+    bool withSize = true);
+TestFigure TwoProportionsFisherPower(std::int64_t n1, std::int64_t n2, double p1, double p2, double alpha, bool twoSided,
+    bool withSize = true);
 // Two independent Poisson counts of means mu1 and mu2 observed over times t1
 // and t2: the exact conditional test (the first count given the total is
 // binomial with t1/(t1 + t2) under equal rates), its power.
-TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double t2, double alpha, bool twoSided);
+TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double t2, double alpha, bool twoSided,
+    bool withSize = true);
 
 // The noncentral t distribution: P(T ≤ t) with df degrees of freedom and
 // noncentrality delta.
@@ -77,10 +81,12 @@ TestFigure TwoSampleTTestPower(std::int64_t n, double effect, double alpha, bool
 // and below it at
 // n − 1 (or n is the smallest size asked). 0 when no size up to maxSize
 // reaches it. KeepWindow is the window of the one-sample figures:
-// n/10, at least 10 and at most 200 sizes.
+// n/10, at least 10 and at most 50 sizes. A hint (a size near the answer,
+// such as the normal approximation's) starts the bracket there instead of at
+// minSize, in steps of hint/16 doubling.
 std::int64_t KeepWindow(std::int64_t n);
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
     std::int64_t minSize, std::int64_t maxSize,
-    const std::function<std::int64_t(std::int64_t)>& window = KeepWindow);
+    const std::function<std::int64_t(std::int64_t)>& window = KeepWindow, std::int64_t hint = 0);
 
 } // namespace dornavo::stats
