@@ -225,6 +225,9 @@ TEST(ExactPower, SmallestKeepingSize)
     ASSERT_GT(n, 354);
     EXPECT_LT(power(n - 1), 0.8);
     for (std::int64_t m = n; m <= n + KeepWindow(n); ++m) EXPECT_GE(power(m), 0.8) << m;
+    // From a hint on either side, the same size.
+    EXPECT_EQ(SmallestKeepingSize(power, 0.8, 1, 100000, KeepWindow, 354), n);
+    EXPECT_EQ(SmallestKeepingSize(power, 0.8, 1, 100000, KeepWindow, 2000), n);
     // Nothing up to the bound reaches it.
     EXPECT_EQ(SmallestKeepingSize([](std::int64_t) { return 0.5; }, 0.8, 1, 1000), 0);
     // The window stops at the bound; a size that fails at the bound itself
