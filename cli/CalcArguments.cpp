@@ -218,8 +218,8 @@ void CheckCombinations(const CalcRequest& request, bool fields)
     if (fields && (!request.vary.empty() || request.solve || request.HasAdjustment() || request.report)) {
         throw UsageError("--fields takes a PAGE only, without --vary, --solve, --report or adjustments");
     }
-    if (request.exact.value_or(false) && (fields || request.solve || request.report)) {
-        throw UsageError("--exact goes with one calculation or --vary, not with --fields, --solve or --report");
+    if (request.exact.value_or(false) && (fields || request.solve)) {
+        throw UsageError("--exact goes with one calculation, --vary or --report, not with --fields or --solve");
     }
     if (request.report) {
         // A report is the report of one calculation.
