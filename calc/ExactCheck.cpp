@@ -125,6 +125,7 @@ std::optional<ExactCheck> OneSample(const std::string& test, const std::string& 
 {
     ExactCheck check = Check(test, power);
     const TestFigure f = figure(n, true);
+    if (!std::isfinite(f.power)) return std::nullopt; // counts beyond the doubles
     Judge(check, f.power, f.exact, f.errorBound);
     check.figures = {{"power", f.power}, {"size", f.size}};
     check.searchBound = SearchBound(n);

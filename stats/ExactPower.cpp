@@ -402,8 +402,21 @@ TestFigure BinomialTestPower(std::int64_t n, double p0, double p1, double alpha,
     return f;
 }
 
+namespace {
+
+// A figure that cannot be had (a mean count beyond the doubles): NaN, with
+// an unbounded error.
+TestFigure Unavailable()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return TestFigure{nan, nan, false, kInf};
+}
+
+} // namespace
+
 TestFigure PoissonTestPower(double mu0, double mu1, double alpha, bool twoSided)
 {
+    if (!(mu0 >= 0 && mu1 >= 0 && mu0 < kInf && mu1 < kInf)) return Unavailable();
     const double big = std::max(mu0, mu1);
     if (2.0 * HalfWidth(big) + 2.0 > static_cast<double>(kMaxWindow)) {
         // Berry–Esseen for a Poisson count as a sum of μ/m Poisson(m) terms, m → 0.
@@ -543,19 +556,26 @@ TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double
 {
     TestFigure f;
     const double total = mu1 + mu2;
-    if (!(total > 0) || !(t1 > 0) || !(t2 > 0)) return f;
+    if (!(mu1 >= 0 && mu2 >= 0 && total < kInf && t1 > 0 && t2 > 0 && t1 < kInf && t2 < kInf)) return Unavailable();
+    if (!(total > 0)) return f;
     const double share0 = t1 / (t1 + t2);
     const double share1 = mu1 / total;
-    const Window totals = PoissonWindow(total);
-    if (!BinomialEnumerable(totals.hi, 0.5) || totals.Size() * (2.0 * BinomialHalfWidth(totals.hi, 0.5) + 2.0) > kMaxConditionalPairs) {
-        // The log of the rate ratio's estimate, normal with variance
-        // 1/μ1 + 1/μ2 (conditional on the total: a binomial proportion).
-        TestFigure a = BinomialTestPower(static_cast<std::int64_t>(std::llround(total)), share0, share1, alpha, twoSided);
-        a.exact = false;
-        a.errorBound = 2.0 * (BerryEsseenBinomial(static_cast<std::int64_t>(std::llround(total)), share0)
-            + BerryEsseenBinomial(static_cast<std::int64_t>(std::llround(total)), share1)) + kBerryEsseen / std::sqrt(total);
+    const double totalWidth = 2.0 * HalfWidth(total) + 2.0;
+    const double countWidth = 2.0 * HalfWidth((total + HalfWidth(total)) * 0.25) + 2.0;
+    if (totalWidth * countWidth > kMaxConditionalPairs) {
+        // Given a total near its mean M, the first count is binomial (M,
+        // share): its normal approximation, with the Berry–Esseen bounds of
+        // that binomial under both hypotheses and of the Poisson total.
+        const auto bound = [&](double share) {
+            const double v = total * share * (1.0 - share);
+            return v > 0 ? kBerryEsseen * (share * share + (1 - share) * (1 - share)) / std::sqrt(v) : 1.0;
+        };
+        TestFigure a = NormalTestFigure(total * share0, std::sqrt(total * share0 * (1 - share0)), total * share1,
+            std::sqrt(total * share1 * (1 - share1)), alpha, twoSided,
+            bound(share0) + bound(share1) + kBerryEsseen / std::sqrt(total));
         return a;
     }
+    const Window totals = PoissonWindow(total);
     for (std::int64_t m = totals.lo; m <= totals.hi; ++m) {
         const double weight = totals.At(m);
         if (weight == 0 || m == 0) continue;
@@ -638,8 +658,10 @@ TestFigure TTestPower(double df, double ncp, double alpha, bool twoSided)
 {
     TestFigure f;
     f.size = alpha;
-    if (!(df >= 1) || df > 2147483647.0) return f;
-    const auto k = static_cast<std::int32_t>(df);
+    if (!(df >= 1) || !std::isfinite(ncp)) return f;
+    // Beyond 2^31 − 1 degrees of freedom the quantile is the normal one to
+    // within 1e-9: the largest count StudentQuantile takes stands for them.
+    const auto k = static_cast<std::int32_t>(std::min(df, 2147483647.0));
     ncp = std::fabs(ncp);
     if (twoSided) {
         const double q = StudentQuantile(k, 1.0 - alpha * 0.5);

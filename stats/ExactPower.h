@@ -48,7 +48,9 @@ ExactFigure WaldCoverage(std::int64_t n, double p, double alpha);
 // the outcomes no more likely than the one observed; one-sided: the tail
 // toward p1), its power when p = p1.
 TestFigure BinomialTestPower(std::int64_t n, double p0, double p1, double alpha, bool twoSided, bool withSize = true);
-// The exact Poisson test of a mean count mu0, its power at mu1.
+// The exact Poisson test of a mean count mu0, its power at mu1. A mean that
+// is negative or not finite gives NaN figures (as does one of the
+// conditional test below).
 TestFigure PoissonTestPower(double mu0, double mu1, double alpha, bool twoSided);
 // Two independent binomials X1 (n1, p1) and X2 (n2, p2): the power of
 // Pearson's chi-square test without correction (two-sided) or of its signed

@@ -114,6 +114,11 @@ TEST(CalcExact, OnlyComputedGroupsWithACheck)
         EXPECT_TRUE(HasExactCheck(page, group));
     }
     EXPECT_FALSE(HasExactCheck(1, 3));
+    // Huge rates the page still sizes: figures, not faults.
+    const auto huge = CheckOf({"incidence", 3, {{"firstRate3", "1e150"}, {"secondRate3", "3e150"}}});
+    ASSERT_TRUE(huge);
+    EXPECT_GE(huge->value, 0.0);
+    EXPECT_LE(huge->value, 1.0);
     EXPECT_FALSE(HasExactCheck(6, 1));
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace dornavo::stats {
 namespace {
@@ -214,6 +215,16 @@ TEST(ExactPower, BeyondEnumeration)
     const TestFigure t = BinomialTestPower(10000000, 0.5, 0.5005, 0.05, true);
     EXPECT_FALSE(t.exact);
     EXPECT_NEAR(t.power, 0.8853150, t.errorBound);
+}
+
+// Mean counts beyond the doubles give no figure rather than a cast of
+// infinity to an integer.
+TEST(ExactPower, CountsBeyondTheDoubles)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isnan(PoissonTestPower(inf, 1, 0.05, true).power));
+    EXPECT_TRUE(std::isnan(ConditionalPoissonTestPower(1e308, 1e308, 1, 1, 0.05, true).power));
+    EXPECT_TRUE(std::isnan(ConditionalPoissonTestPower(1, 2, inf, 1, 0.05, true).power));
 }
 
 // The size that keeps a promise on a sawtooth: holds through the window
