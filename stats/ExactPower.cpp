@@ -563,16 +563,20 @@ TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double
     const double totalWidth = 2.0 * HalfWidth(total) + 2.0;
     const double countWidth = 2.0 * HalfWidth((total + HalfWidth(total)) * 0.25) + 2.0;
     if (totalWidth * countWidth > kMaxConditionalPairs) {
-        // Given a total near its mean M, the first count is binomial (M,
-        // share): its normal approximation, with the Berry–Esseen bounds of
-        // that binomial under both hypotheses and of the Poisson total.
+        // The total taken at its mean M: the exact binomial test of the
+        // first count among M (itself normal beyond its own limit), with the
+        // Berry–Esseen bounds of that binomial under both hypotheses and of
+        // the Poisson total.
         const auto bound = [&](double share) {
             const double v = total * share * (1.0 - share);
             return v > 0 ? kBerryEsseen * (share * share + (1 - share) * (1 - share)) / std::sqrt(v) : 1.0;
         };
-        TestFigure a = NormalTestFigure(total * share0, std::sqrt(total * share0 * (1 - share0)), total * share1,
-            std::sqrt(total * share1 * (1 - share1)), alpha, twoSided,
-            bound(share0) + bound(share1) + kBerryEsseen / std::sqrt(total));
+        TestFigure a = total < 1e15
+            ? BinomialTestPower(static_cast<std::int64_t>(std::llround(total)), share0, share1, alpha, twoSided, withSize)
+            : NormalTestFigure(total * share0, std::sqrt(total * share0 * (1 - share0)), total * share1,
+                  std::sqrt(total * share1 * (1 - share1)), alpha, twoSided, 0.0);
+        a.exact = false;
+        a.errorBound = bound(share0) + bound(share1) + kBerryEsseen / std::sqrt(total);
         return a;
     }
     const Window totals = PoissonWindow(total);
