@@ -107,3 +107,4 @@ record "exact scenario" 1 2 --vary estimatedProportion2=0.05,0.3 --exact on
 record "exact scenario json" 2 2 --vary estimatedMean2=2,3 --exact on --json
 record "usage exact value" 1 2 --exact maybe
 record "usage exact with solve" 1 2 --exact on --solve power2 --target sampleSize2=150
+record "usage exact too many points" 1 2 --vary estimatedProportion2=0.001:0.9:0.0005 --exact on
