@@ -105,7 +105,7 @@ Setting ParseSetting(const std::string& arg)
 
 // The options that take a value, as "--name VALUE" or "--name=VALUE".
 const char* const kValueOptions[] = {"--vary", "--solve", "--target", "--deff", "--icc", "--cluster-size",
-                                     "--nonresponse", "--report", "--output"};
+                                     "--nonresponse", "--report", "--output", "--exact"};
 
 // A number option's value, checked by `refuse` (empty when accepted).
 double AdjustmentValue(const std::string& option, const std::string& value, std::string (*refuse)(double))
@@ -178,6 +178,14 @@ void SetOption(CalcRequest& request, const std::string& option, const std::strin
             throw UsageError("--output needs a FILE");
         }
         request.output = value;
+    } else if (option == "--exact") {
+        if (request.exact) {
+            throw UsageError("--exact is given twice");
+        }
+        if (value != "on" && value != "off") {
+            throw UsageError("--exact takes on or off, not '" + value + "'");
+        }
+        request.exact = value == "on";
     } else if (option == "--deff") {
         SetOnce(request.deff, option, AdjustmentValue(option, value, calc::RefuseDesignEffect));
     } else if (option == "--cluster-size") {
@@ -209,6 +217,9 @@ void CheckCombinations(const CalcRequest& request, bool fields)
     }
     if (fields && (!request.vary.empty() || request.solve || request.HasAdjustment() || request.report)) {
         throw UsageError("--fields takes a PAGE only, without --vary, --solve, --report or adjustments");
+    }
+    if (request.exact.value_or(false) && (fields || request.solve)) {
+        throw UsageError("--exact goes with one calculation, --vary or --report, not with --fields or --solve");
     }
     if (request.report) {
         // A report is the report of one calculation.

@@ -56,6 +56,11 @@ struct CalcRequest {
     std::optional<std::string> report;
     std::optional<std::string> output;
 
+    // --exact on|off: the exact check of the group (stats/ExactPower): shown
+    // for one calculation unless off, added to the points of a scenario only
+    // when on.
+    std::optional<bool> exact;
+
     bool HasAdjustment() const { return deff || clusterSize || nonresponse; }
 };
 

@@ -12,10 +12,12 @@
 
 #include "calc/Adjustment.h"
 #include "calc/Calculation.h"
+#include "calc/ExactCheck.h"
 #include "calc/NumberText.h"
 #include "calc/Scenario.h"
 #include "calc/ScenarioCsv.h"
 #include "calc/Solve.h"
+#include "cli/ExactOutput.h"
 #include "cli/JsonText.h"
 #include "cli/OutputFile.h"
 #include "report/CalculationReport.h"
@@ -442,7 +444,14 @@ int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
             variations.push_back(calc::ParseVariation(argument, session, group));
         }
         const std::vector<calc::ScenarioPoint> points = calc::RunScenario(calculation, variations);
-        PrintScenario(out, request.json, variations, points, group, adjustment);
+        if (request.exact.value_or(false)) {
+            const auto checks = calc::CheckPointsExactly(calculation, points);
+            std::ostringstream printed;
+            PrintScenario(printed, request.json, variations, points, group, adjustment);
+            out << WithExactColumns(printed.str(), request.json, checks);
+        } else {
+            PrintScenario(out, request.json, variations, points, group, adjustment);
+        }
         const bool allComputed = std::all_of(points.begin(), points.end(),
                                              [](const calc::ScenarioPoint& point) { return point.outcome.Computed(); });
         return allComputed ? kComputed : kStopped;
@@ -468,12 +477,28 @@ int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
     }
     const calc::Outcome outcome = session.Press(group);
     if (request.report) {
-        const report::ReportInput input =
+        report::ReportInput input =
             report::ReportInputOf(target.entry->number, group, outcome, DesignOf(request, adjustment));
+        input.exactCheck = request.exact.value_or(false);
         return PrintReport(request, input, outcome.Computed(), out, err);
     }
-    PrintOutcome(out, request.json, outcome, group, adjustment);
-    return outcome.Computed() ? kComputed : kStopped;
+    if (!request.exact.value_or(true) || !outcome.Computed() || !calc::HasExactCheck(target.entry->number, target.group)) {
+        PrintOutcome(out, request.json, outcome, group, adjustment);
+        return outcome.Computed() ? kComputed : kStopped;
+    }
+    // The exact check after the fields: a line, or a member of the object.
+    const std::optional<calc::ExactCheck> check = calc::CheckExactly(calculation, outcome);
+    std::ostringstream printed;
+    PrintOutcome(printed, request.json, outcome, group, adjustment);
+    std::string text = printed.str();
+    if (request.json) {
+        text.erase(text.rfind('}'));
+        out << text << ", \"exact\": " << ExactJson(check) << "}\n";
+    } else {
+        out << text;
+        if (check) out << ExactLine(*check) << '\n';
+    }
+    return kComputed;
 }
 
 // A field's label in a message language, from the translations of the
@@ -599,6 +624,22 @@ std::string UsageText()
            "           beside it, renamed over FILE once whole, so that a failed write\n"
            "           leaves FILE as it was\n"
            "             " + kProgram + " 1 1 proportion1=0.3 populationSize=10000 --report text --lang en\n"
+           "\n"
+           "The exact check (proportion groups 1, 2, 4; mean 2, 4; case-control 2;\n"
+           "cohort 2; incidence 2, 3, 4):\n"
+           "--exact on|off\n"
+           "           after the fields, a line \"exact: ...\" (with --json an \"exact\" member)\n"
+           "           giving what the test or interval really delivers at the page's sizes,\n"
+           "           by exact enumeration (Fisher's exact test, the exact binomial and\n"
+           "           Poisson tests, the t-test by the noncentral t, the estimate within\n"
+           "           +-d), whether it keeps the power or confidence asked (within 0.005),\n"
+           "           and the smallest size from which it does (it holds there and at the\n"
+           "           next sizes: n/10 of them, 10 to 50, 10 for two groups). On by\n"
+           "           default for one calculation; with --vary only when on, as columns\n"
+           "           exactTest, exactValue, exactPromise, exactHolds, exactKeeps, computed\n"
+           "           on every core, 1000 points at most. With --report, when on, a\n"
+           "           sentence of the methods paragraph.\n"
+           "             " + kProgram + " 1 2 testedProportion2=0.01 estimatedProportion2=0.03 power2=0.8\n"
            "\n"
            "Exit status: 0 the calculation was done (every point of a scenario, or the\n"
            "solve found its value), 1 a check stopped it (or some point, or the target\n"

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "report/ExactSentence.h"
 #include "report/GroupSpecs.h"
 #include "report/NumberText.h"
 #include "ui/core/PageGroup.h"
@@ -1267,6 +1268,10 @@ std::string MethodsParagraph(const ReportInput& input, Language language)
     if (language == Language::French) {
         // French sets its colons and semicolons off with a no-break space.
         text = FrenchPunctuation(text);
+    }
+    if (input.exactCheck) {
+        const std::string exact = ExactCheckSentence(input, language);
+        if (!exact.empty()) text += " " + (language == Language::French ? FrenchPunctuation(exact) : exact);
     }
     if (input.adjustments) {
         for (const std::string& sentence : AdjustmentSentences(described, *input.adjustments, language)) {

@@ -43,6 +43,9 @@ struct ReportInput {
     std::vector<std::pair<std::string, std::string>> fields;
     std::vector<std::string> warnings;
     std::optional<Adjustments> adjustments;
+    // Adds the exact check's sentence (report/ExactSentence) to the methods
+    // paragraph of a group that has one.
+    bool exactCheck = false;
 };
 
 // A report that cannot be made: an unknown page or group, a field the group

@@ -98,3 +98,13 @@ record "usage malformed" 7 1 value
 record "usage lang" 7 1 --lang de
 record "usage unknown option" 7 1 --verbose
 record "usage fields with group" 7 1 --fields
+
+# The exact check: off, JSON, a scenario's columns, refusals.
+record "exact off" 1 2 --exact off
+record "exact short json" 1 2 testedProportion2=0.01 estimatedProportion2=0.03 errorRisk2=0.01 testType2=0 power2=0.8 --json
+record "exact case-control ratio" 3 2 exposureAmongControls2=0.3 ratioList2=2
+record "exact scenario" 1 2 --vary estimatedProportion2=0.05,0.3 --exact on
+record "exact scenario json" 2 2 --vary estimatedMean2=2,3 --exact on --json
+record "usage exact value" 1 2 --exact maybe
+record "usage exact with solve" 1 2 --exact on --solve power2 --target sampleSize2=150
+record "usage exact too many points" 1 2 --vary estimatedProportion2=0.001:0.9:0.0005 --exact on
