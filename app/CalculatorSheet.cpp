@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/Dialogs.h"
+#include "app/ExactCheckLine.h"
 #include "app/Translations.h"
 #include "app/scenarios/LastCalculation.h"
 #include "app/scenarios/LastCalculationBar.h"
@@ -69,6 +70,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
         m_views.back()->PutHelpLastInTabOrder();
         connect(m_views.back(), &qt::QtPageView::CommandRan, m_lastBar,
                 [this, page, view = m_views.back()](int id, bool wrote) { m_lastBar->CommandRan(*page, *view, id, wrote); });
+        new ExactCheckLines(*page, *m_views.back(), m_views.back()); // the line under each checked group
     }
 
     // No button is the default: Enter in a field must not close the sheet.
