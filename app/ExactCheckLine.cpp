@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QStringList>
 #include <QStyle>
@@ -168,7 +170,7 @@ void ExactCheckLine::Render()
         m_text->clear();
         m_text->setToolTip(QString());
         m_icon->hide();
-        m_text->setStyleSheet(QString());
+        m_text->setPalette(palette());
         hide();
         return;
     }
@@ -220,14 +222,24 @@ void ExactCheckLine::Render()
         tip << tr("L'effectif qui tient la promesse est le plus petit à partir duquel elle tient aussi pour les "
                   "effectifs qui suivent (la valeur exacte monte en dents de scie).");
     }
-    m_text->setToolTip(tip.join(QLatin1Char('\n')));
+    // Rich text, so that a long tooltip wraps instead of spanning the screen.
+    QStringList escaped;
+    for (const QString& line : tip) {
+        escaped << line.toHtmlEscaped();
+    }
+    m_text->setToolTip(QStringLiteral("<qt>") + escaped.join(QStringLiteral("<br>")) + QStringLiteral("</qt>"));
 
     m_icon->setVisible(!check.holds);
     m_icon->setToolTip(m_text->toolTip());
     m_icon->setAccessibleName(tr("Promesse non tenue"));
     // The warning colour, the icon and the sizes named say the same thing:
     // the line reads without colour too.
-    m_text->setStyleSheet(check.holds ? QString() : QStringLiteral("color: #b3261e;"));
+    // (A palette, not a style sheet: the tooltip keeps its own colours.)
+    QPalette palette = m_text->parentWidget()->palette();
+    if (!check.holds) {
+        palette.setColor(QPalette::WindowText, QColor(0xb3, 0x26, 0x1e));
+    }
+    m_text->setPalette(palette);
     show();
 }
 

@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(line->Marked(), marked);
         // Marked by an icon as well as by a colour; quiet: neither.
         QCOMPARE(line->Icon()->isVisible(), marked);
-        QCOMPARE(line->Label()->styleSheet().contains(QStringLiteral("color")), marked);
+        QCOMPARE(line->Label()->palette().color(QPalette::WindowText) != line->palette().color(QPalette::WindowText),
+                 marked);
         QVERIFY(line->Label()->toolTip().contains(QStringLiteral("Test jugé : ")));
 
         const std::int32_t languages[] = {ui::Spanish, ui::English, ui::French};
