@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
+#include <QSizePolicy>
 #include <QStringList>
 #include <QStyle>
 #include <QThreadPool>
@@ -127,6 +128,11 @@ ExactCheckLine::ExactCheckLine(const ui::CalculatorPage& page, QWidget* parent)
     m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text->setMinimumWidth(1); // a long line wraps, never widens the page
+    // Once shown, a cleared line keeps its room: the groups below do not
+    // jump up and down under the mouse with each edit and calculation.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_icon, 0, Qt::AlignTop);
