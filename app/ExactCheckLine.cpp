@@ -175,6 +175,7 @@ void ExactCheckLine::Render()
     if (!m_check) {
         m_text->clear();
         m_text->setToolTip(QString());
+        m_text->setAccessibleDescription(QString());
         m_icon->hide();
         m_text->setPalette(palette());
         hide();
@@ -234,6 +235,7 @@ void ExactCheckLine::Render()
         escaped << line.toHtmlEscaped();
     }
     m_text->setToolTip(QStringLiteral("<qt>") + escaped.join(QStringLiteral("<br>")) + QStringLiteral("</qt>"));
+    m_text->setAccessibleDescription(tip.join(QLatin1Char(' ')));
 
     m_icon->setVisible(!check.holds);
     m_icon->setToolTip(m_text->toolTip());
