@@ -26,6 +26,7 @@
 #include <QVariant>
 
 #include "app/Dialogs.h"
+#include "app/ExactCheckLine.h"
 #include "app/Translations.h"
 #include "app/scenarios/LastCalculation.h"
 #include "app/scenarios/LastCalculationBar.h"
@@ -112,6 +113,7 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
                         SaveState();
                     }
                 });
+        new ExactCheckLines(*page, *m_views.back(), m_views.back()); // the line under each checked group
     }
 
     // No button is the default: Enter in a field must not close the sheet.

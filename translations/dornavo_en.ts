@@ -276,6 +276,129 @@
     </message>
 </context>
 <context>
+    <name>dornavo::app::ExactCheckLine</name>
+    <message>
+        <source>le test binomial exact</source>
+        <translation>the exact binomial test</translation>
+    </message>
+    <message>
+        <source>le test exact de Poisson</source>
+        <translation>the exact Poisson test</translation>
+    </message>
+    <message>
+        <source>le test exact de Fisher</source>
+        <translation>Fisher&apos;s exact test</translation>
+    </message>
+    <message>
+        <source>le test exact conditionnel de deux taux</source>
+        <translation>the exact conditional test of two rates</translation>
+    </message>
+    <message>
+        <source>le test t de Student</source>
+        <translation>Student&apos;s t-test</translation>
+    </message>
+    <message>
+        <source>l&apos;estimation à ±d de la proportion</source>
+        <translation>the estimate within ±d of the proportion</translation>
+    </message>
+    <message>
+        <source>Puissance</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Risque réel de première espèce</source>
+        <translation>Real type-I error</translation>
+    </message>
+    <message>
+        <source>Puissance du test exact de Fisher</source>
+        <translation>Power of Fisher&apos;s exact test</translation>
+    </message>
+    <message>
+        <source>Risque réel de première espèce du test exact de Fisher</source>
+        <translation>Real type-I error of Fisher&apos;s exact test</translation>
+    </message>
+    <message>
+        <source>Puissance du test du chi-deux de Pearson</source>
+        <translation>Power of Pearson&apos;s chi-square test</translation>
+    </message>
+    <message>
+        <source>Risque réel de première espèce du test du chi-deux de Pearson</source>
+        <translation>Real type-I error of Pearson&apos;s chi-square test</translation>
+    </message>
+    <message>
+        <source>Probabilité que l&apos;estimation tombe à ±d de la proportion</source>
+        <translation>Probability that the estimate falls within ±d of the proportion</translation>
+    </message>
+    <message>
+        <source>Couverture réelle de l&apos;intervalle de Wald</source>
+        <translation>Real coverage of the Wald interval</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : l&apos;estimation tombe à ±d de la proportion avec une probabilité de %1 à ces effectifs</source>
+        <translation>Exact check: the estimate falls within ±d of the proportion with probability %1 at these sizes</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : l&apos;estimation tombe à ±d de la proportion avec une probabilité de %1 à cet effectif</source>
+        <translation>Exact check: the estimate falls within ±d of the proportion with probability %1 at this size</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : %1 a une puissance de %2 à ces effectifs</source>
+        <translation>Exact check: %1 has power %2 at these sizes</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : %1 a une puissance de %2 à cet effectif</source>
+        <translation>Exact check: %1 has power %2 at this size</translation>
+    </message>
+    <message>
+        <source> ; aucun effectif jusqu&apos;à %1 n&apos;atteint %2.</source>
+        <translation>; no size up to %1 reaches %2.</translation>
+    </message>
+    <message>
+        <source> ; %1 atteignent %2.</source>
+        <translation>; %1 reach %2.</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> ; %1 atteint %2.</source>
+        <translation>; %1 reaches %2.</translation>
+    </message>
+    <message>
+        <source>Test jugé : %1.</source>
+        <translation>Test judged: %1.</translation>
+    </message>
+    <message>
+        <source>Au-delà des effectifs énumérés : approximation normale, d&apos;erreur au plus %1.</source>
+        <translation>Beyond the sizes enumerated: normal approximation, with an error of at most %1.</translation>
+    </message>
+    <message>
+        <source>Calculé avec la loi de Student non centrale.</source>
+        <translation>Computed with the noncentral t distribution.</translation>
+    </message>
+    <message>
+        <source>Calculé par énumération exacte de tous les résultats possibles de l&apos;étude.</source>
+        <translation>Computed by exact enumeration of every possible outcome of the study.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Promesse : %1, tenue à 0.005 près.</source>
+        <translation>Promise: %1, kept within 0.005.</translation>
+    </message>
+    <message>
+        <source>L&apos;effectif qui tient la promesse est le plus petit à partir duquel elle tient aussi pour les effectifs qui suivent (la valeur exacte monte en dents de scie).</source>
+        <translation>The size that keeps the promise is the smallest from which it also holds at the sizes that follow (the exact figure rises in a sawtooth).</translation>
+    </message>
+    <message>
+        <source>Promesse non tenue</source>
+        <translation>Promise not kept</translation>
+    </message>
+</context>
+<context>
     <name>dornavo::app::LastCalculationBar</name>
     <message>
         <source>Scé&amp;narios…</source>

@@ -276,6 +276,129 @@
     </message>
 </context>
 <context>
+    <name>dornavo::app::ExactCheckLine</name>
+    <message>
+        <source>le test binomial exact</source>
+        <translation>la prueba binomial exacta</translation>
+    </message>
+    <message>
+        <source>le test exact de Poisson</source>
+        <translation>la prueba exacta de Poisson</translation>
+    </message>
+    <message>
+        <source>le test exact de Fisher</source>
+        <translation>la prueba exacta de Fisher</translation>
+    </message>
+    <message>
+        <source>le test exact conditionnel de deux taux</source>
+        <translation>la prueba exacta condicional de dos tasas</translation>
+    </message>
+    <message>
+        <source>le test t de Student</source>
+        <translation>la prueba t de Student</translation>
+    </message>
+    <message>
+        <source>l&apos;estimation à ±d de la proportion</source>
+        <translation>la estimación a ±d de la proporción</translation>
+    </message>
+    <message>
+        <source>Puissance</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Risque réel de première espèce</source>
+        <translation>Riesgo real de error de tipo I</translation>
+    </message>
+    <message>
+        <source>Puissance du test exact de Fisher</source>
+        <translation>Potencia de la prueba exacta de Fisher</translation>
+    </message>
+    <message>
+        <source>Risque réel de première espèce du test exact de Fisher</source>
+        <translation>Riesgo real de error de tipo I de la prueba exacta de Fisher</translation>
+    </message>
+    <message>
+        <source>Puissance du test du chi-deux de Pearson</source>
+        <translation>Potencia de la prueba de chi cuadrado de Pearson</translation>
+    </message>
+    <message>
+        <source>Risque réel de première espèce du test du chi-deux de Pearson</source>
+        <translation>Riesgo real de error de tipo I de la prueba de chi cuadrado de Pearson</translation>
+    </message>
+    <message>
+        <source>Probabilité que l&apos;estimation tombe à ±d de la proportion</source>
+        <translation>Probabilidad de que la estimación caiga a ±d de la proporción</translation>
+    </message>
+    <message>
+        <source>Couverture réelle de l&apos;intervalle de Wald</source>
+        <translation>Cobertura real del intervalo de Wald</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : l&apos;estimation tombe à ±d de la proportion avec une probabilité de %1 à ces effectifs</source>
+        <translation>Verificación exacta: la estimación cae a ±d de la proporción con una probabilidad de %1 con estos tamaños</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : l&apos;estimation tombe à ±d de la proportion avec une probabilité de %1 à cet effectif</source>
+        <translation>Verificación exacta: la estimación cae a ±d de la proporción con una probabilidad de %1 con este tamaño</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : %1 a une puissance de %2 à ces effectifs</source>
+        <translation>Verificación exacta: %1 tiene una potencia de %2 con estos tamaños</translation>
+    </message>
+    <message>
+        <source>Vérification exacte : %1 a une puissance de %2 à cet effectif</source>
+        <translation>Verificación exacta: %1 tiene una potencia de %2 con este tamaño</translation>
+    </message>
+    <message>
+        <source> ; aucun effectif jusqu&apos;à %1 n&apos;atteint %2.</source>
+        <translation>; ningún tamaño hasta %1 alcanza %2.</translation>
+    </message>
+    <message>
+        <source> ; %1 atteignent %2.</source>
+        <translation>; %1 alcanzan %2.</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source> ; %1 atteint %2.</source>
+        <translation>; %1 alcanza %2.</translation>
+    </message>
+    <message>
+        <source>Test jugé : %1.</source>
+        <translation>Prueba evaluada: %1.</translation>
+    </message>
+    <message>
+        <source>Au-delà des effectifs énumérés : approximation normale, d&apos;erreur au plus %1.</source>
+        <translation>Más allá de los tamaños enumerados: aproximación normal, con un error de %1 como máximo.</translation>
+    </message>
+    <message>
+        <source>Calculé avec la loi de Student non centrale.</source>
+        <translation>Calculado con la distribución t de Student no central.</translation>
+    </message>
+    <message>
+        <source>Calculé par énumération exacte de tous les résultats possibles de l&apos;étude.</source>
+        <translation>Calculado por enumeración exacta de todos los resultados posibles del estudio.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Promesse : %1, tenue à 0.005 près.</source>
+        <translation>Objetivo: %1, cumplido con una tolerancia de 0.005.</translation>
+    </message>
+    <message>
+        <source>L&apos;effectif qui tient la promesse est le plus petit à partir duquel elle tient aussi pour les effectifs qui suivent (la valeur exacte monte en dents de scie).</source>
+        <translation>El tamaño que cumple el objetivo es el menor a partir del cual se cumple también para los tamaños siguientes (el valor exacto sube en dientes de sierra).</translation>
+    </message>
+    <message>
+        <source>Promesse non tenue</source>
+        <translation>Objetivo no cumplido</translation>
+    </message>
+</context>
+<context>
     <name>dornavo::app::LastCalculationBar</name>
     <message>
         <source>Scé&amp;narios…</source>
