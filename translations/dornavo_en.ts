@@ -260,6 +260,45 @@
     </message>
 </context>
 <context>
+    <name>dornavo::app::FileSaving</name>
+    <message>
+        <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>ce nom est celui d&apos;un dossier</source>
+        <translation>that name is a folder's</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;accepte pas d&apos;écriture</source>
+        <translation>the folder %1 cannot be written to</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture a échoué (disque plein, ou fichier trop grand)</source>
+        <translation>the writing failed (disk full, or file too large)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2.</source>
+        <translation>The file %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier déjà présent est resté tel quel.</source>
+        <translation>The file already there is unchanged.</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+</context>
+<context>
     <name>dornavo::app::LastCalculationBar</name>
     <message>
         <source>Scé&amp;narios…</source>
@@ -285,26 +324,6 @@
         <translation>Calculation report</translation>
     </message>
     <message>
-        <source>Imprimer…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Enregistrer en PDF…</source>
-        <translation>Save as PDF…</translation>
-    </message>
-    <message>
-        <source>Enregistrer en HTML…</source>
-        <translation>Save as HTML…</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Imprimer le rapport</source>
         <translation>Print the report</translation>
     </message>
@@ -317,10 +336,6 @@
         <translation>PDF documents (*.pdf)</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré.</source>
-        <translation>The file %1 could not be saved.</translation>
-    </message>
-    <message>
         <source>Enregistrer le rapport en HTML</source>
         <translation>Save the report as HTML</translation>
     </message>
@@ -329,12 +344,32 @@
         <translation>HTML pages (*.html *.htm)</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
-        <translation>The file %1 could not be saved: %2</translation>
-    </message>
-    <message>
         <source>Ce calcul n&apos;a pas de résultat : il n&apos;y a rien à mettre dans un rapport. Corrigez les données et calculez de nouveau.</source>
         <translation>This calculation has no result: there is nothing to put in a report. Correct the data and calculate again.</translation>
+    </message>
+    <message>
+        <source>rapport-page%1-groupe%2</source>
+        <translation>report-page%1-group%2</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en &amp;PDF…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en &amp;HTML…</source>
+        <translation>Save as &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -521,20 +556,12 @@
         </translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
-        <translation>The file %1 could not be written: %2</translation>
-    </message>
-    <message>
         <source>Exporter CSV</source>
         <translation>Export CSV</translation>
     </message>
     <message>
         <source>Fichiers CSV (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit.</source>
-        <translation>The file %1 could not be written.</translation>
     </message>
     <message>
         <source>Image PNG (*.png)</source>
@@ -547,6 +574,14 @@
     <message>
         <source>Enregistrer le graphique</source>
         <translation>Save the chart</translation>
+    </message>
+    <message>
+        <source>scenarios</source>
+        <translation>scenarios</translation>
+    </message>
+    <message>
+        <source>graphique-scenarios</source>
+        <translation>scenario-chart</translation>
     </message>
 </context>
 <context>
