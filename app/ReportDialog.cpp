@@ -75,6 +75,9 @@ ReportDialog::ReportDialog(const report::ReportInput& input, QWidget* parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("reportStatus"));
     m_status->setWordWrap(true);
+    // A long path wraps or is cut; it never widens the dialog.
+    m_status->setSizePolicy(QSizePolicy::Ignored, m_status->sizePolicy().verticalPolicy());
+    m_status->setMinimumWidth(1);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QVBoxLayout(this);

@@ -55,7 +55,9 @@ ScenarioChart::ScenarioChart(QWidget* parent)
 {
     m_view->setObjectName(QStringLiteral("scenarioChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(320, 240);
+    // Small enough for the dialog to fit a 1024 x 600 screen with the
+    // fields above it.
+    m_view->setMinimumSize(280, 150);
     // The chart's own legend puts every curve on one line and widens the
     // chart (and its window) with their number: the legend is a list below
     // it instead, its entries wrapped into rows, scrolled past three.

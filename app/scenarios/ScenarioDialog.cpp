@@ -77,6 +77,15 @@ std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string
     return Around{low, high};
 }
 
+// A label of messages that may quote what the user typed (a refused list of
+// values, a file's path): a long word in it is cut rather than widening the
+// dialog past the screen; it wraps within the width it is given.
+void NeverWidens(QLabel* label)
+{
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    label->setMinimumWidth(1);
+}
+
 QString RemoveBlanks(QString text)
 {
     text.remove(QLatin1Char(' '));
@@ -121,6 +130,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     m_secondList->setPlaceholderText(tr("valeurs séparées par des virgules"));
     m_status->setObjectName(QStringLiteral("scenarioStatus"));
     m_status->setWordWrap(true);
+    NeverWidens(m_status);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* variedLabel = new QLabel(tr("&Entrée à faire varier :"), this);
@@ -182,6 +192,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     m_saveStatus = new QLabel(this);
     m_saveStatus->setObjectName(QStringLiteral("saveStatus"));
     m_saveStatus->setWordWrap(true);
+    NeverWidens(m_saveStatus);
     m_saveStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_copy);
@@ -260,6 +271,7 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
     m_nonresponse = new QLineEdit(m_adjustBox);
     m_adjustText = new QLabel(m_adjustBox);
     m_adjustText->setWordWrap(true);
+    NeverWidens(m_adjustText);
     auto* iccLabel = new QLabel(tr("corrélation intra-grappe :"), m_adjustBox);
     iccLabel->setBuddy(m_icc);
     auto* nonresponseLabel = new QLabel(tr("Non-réponse atten&due :"), m_adjustBox);
@@ -307,6 +319,7 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
     m_solveAnswer = new QLabel(solveBox);
     m_solveAnswer->setObjectName(QStringLiteral("solveAnswer"));
     m_solveAnswer->setWordWrap(true);
+    NeverWidens(m_solveAnswer);
     m_solveAnswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (const ui::GroupInput& input : m_last.group->inputs) {
         if (input.kind != ui::InputKind::Setting) {

@@ -7,11 +7,13 @@
 
 #include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +30,12 @@
 #include "GuiTestSupport.h"
 #include "SheetFixture.h"
 #include "app/FileSaving.h"
+#include "app/Translations.h"
 #include "app/scenarios/LastCalculationBar.h"
 #include "app/scenarios/ScenarioChart.h"
 #include "app/scenarios/ScenarioDialog.h"
 #include "calc/Calculation.h"
+#include "ui/core/Language.h"
 
 using namespace dornavo;
 using guitest::ControlOf;
@@ -243,6 +247,39 @@ private slots:
         }
     }
 
+    void everyMnemonicIsUniqueInEachLanguage()
+    {
+        for (const int language : {int(ui::French), int(ui::Spanish), int(ui::English)}) {
+            app::SetProgramLanguage(language);
+            Group1Scenario s;
+            QStringList texts;
+            for (QAbstractButton* button : s.dialog->findChildren<QAbstractButton*>()) {
+                texts << button->text();
+            }
+            for (QLabel* label : s.dialog->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            for (QGroupBox* box : s.dialog->findChildren<QGroupBox*>()) {
+                texts << box->title();
+            }
+            QStringList letters;
+            for (const QString& text : texts) {
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                if (at < 0 || at + 1 >= text.size() || text[at + 1] == QLatin1Char('&')) {
+                    continue;
+                }
+                const QString letter = text.mid(at + 1, 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(QString::number(language) + QLatin1Char(' ') + text));
+                letters << letter;
+            }
+            QVERIFY(letters.size() >= 10);
+            for (QPushButton* button : s.dialog->findChildren<QPushButton*>()) {
+                QVERIFY2(button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
+            }
+        }
+        app::SetProgramLanguage(ui::French);
+    }
+
     void aHundredCurvesKeepTheDialogNarrow()
     {
         Group1Scenario s;
@@ -251,15 +288,25 @@ private slots:
         for (int i = 0; i < 100; ++i) {
             proportions << QString::number(0.1 + 0.004 * i, 'g', 4);
         }
+        d.resize(1000, 680);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
         d.SetSecond("proportion1");
-        d.SecondList()->setText(proportions.join(QLatin1Char(',')));
+        // The last value typed as a user would: on the way the list is
+        // refused, and the refusal quotes it whole.
+        const QString last = proportions.takeLast();
+        d.SecondList()->setText(proportions.join(QLatin1Char(',')) + QLatin1Char(','));
+        proportions << last;
+        for (const QChar c : last) {
+            QCoreApplication::processEvents();
+            QTest::keyClick(d.SecondList(), c.toLatin1());
+        }
         d.Recompute();
         QCOMPARE(d.Chart()->Chart()->series().size(), 100);
         QCOMPARE(d.Chart()->Legend()->count(), 100);
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::qWait(200);
         QVERIFY2(d.minimumSizeHint().width() <= 1000, qPrintable(QString::number(d.minimumSizeHint().width())));
-        QVERIFY2(d.width() <= 1366, qPrintable(QString::number(d.width())));
+        QCOMPARE(d.width(), 1000);
         // The exported image carries every curve's name.
         QTemporaryDir folder;
         const QString svg = folder.filePath(QStringLiteral("curves.svg"));

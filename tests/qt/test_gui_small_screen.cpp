@@ -14,6 +14,7 @@
 
 #include "GuiTestSupport.h"
 #include "SheetFixture.h"
+#include "app/Dialogs.h"
 #include "app/ReportDialog.h"
 #include "app/scenarios/LastCalculationBar.h"
 #include "app/scenarios/ScenarioDialog.h"
@@ -57,6 +58,14 @@ private slots:
     void theScreenIsTheSmallest()
     {
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 600));
+    }
+
+    void theClosingAndAboutDialogsFit()
+    {
+        app::CDialogQuitter closing;
+        CheckFits(&closing);
+        app::CAboutDlg about;
+        CheckFits(&about);
     }
 
     void theReportDialogFits()
