@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -168,6 +169,32 @@ private slots:
         QCOMPARE(QFileInfo(suggested.front()).fileName(), QStringLiteral("scenarios.csv"));
         QCOMPARE(suggested.back(), folder.filePath(QStringLiteral("graphique-scenarios.png")));
         QCOMPARE(app::FileSaving::LastFolder(), folder.path());
+    }
+
+    void theFileDialogKnowsTheSuffixAndTheFolderUsedLast()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        QTemporaryDir folder;
+        app::FileSaving::RememberFolder(folder.filePath(QStringLiteral("earlier.csv")));
+        QString suffix, directory, name;
+        QStringList filters;
+        guitest::WhenModal([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                           [&](QWidget* w) {
+                               auto* dialog = static_cast<QFileDialog*>(w);
+                               suffix = dialog->defaultSuffix();
+                               directory = dialog->directory().absolutePath();
+                               filters = dialog->nameFilters();
+                               const auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                               name = edit != nullptr ? edit->text() : QString();
+                               dialog->reject();
+                           });
+        d.ChooseAndExportCsv(); // the program's own file dialog, cancelled
+        QCOMPARE(suffix, QStringLiteral("csv"));
+        QCOMPARE(directory, QDir(folder.path()).absolutePath());
+        QCOMPARE(filters, QStringList{QStringLiteral("Fichiers CSV (*.csv)")});
+        QCOMPARE(name, QStringLiteral("scenarios.csv"));
+        QVERIFY(d.SaveStatus()->text().isEmpty());
     }
 
     void aFailedWriteLeavesTheOldFileAndSaysWhy()
