@@ -4,9 +4,8 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -14,8 +13,10 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/FileSaving.h"
 #include "report/CalculationReport.h"
 #include "report/ReportPdf.h"
 #include "ui/core/Language.h"
@@ -29,22 +30,17 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString DefaultChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
-}
-
 } // namespace
 
 ReportDialog::ReportDialog(const report::ReportInput& input, QWidget* parent)
-    : QDialog(parent), m_chooseFile(DefaultChooser)
+    : QDialog(parent)
 {
     report::ReportOptions options;
     options.language = report::LanguageOfMessages(ui::CurrentLanguage);
     m_content = report::ComposeReport(input, options);
     m_html = FromUtf8(report::RenderReport(m_content, report::ReportFormat::RichText));
     m_text = FromUtf8(report::RenderReport(m_content, report::ReportFormat::Text));
-    m_baseName = QStringLiteral("dornavo-p%1g%2").arg(m_content.page).arg(m_content.group);
+    m_baseName = tr("rapport-page%1-groupe%2").arg(m_content.page).arg(m_content.group);
 
     setObjectName(QStringLiteral("reportDialog"));
     setWindowTitle(tr("Rapport de calcul"));
@@ -55,49 +51,72 @@ ReportDialog::ReportDialog(const report::ReportInput& input, QWidget* parent)
     m_preview->setOpenExternalLinks(true);
     m_preview->setHtml(m_html);
 
+    // Every button is auto-default: Enter presses the one that has the
+    // focus, and none stands in for the others.
     auto* buttons = new QDialogButtonBox(this);
-    const auto add = [&](const QString& text, const char* name) {
-        auto* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
+    const auto add = [&](const QString& text, const char* name, QDialogButtonBox::ButtonRole role) {
+        auto* button = buttons->addButton(text, role);
         button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
+        button->setDefault(false);
         return button;
     };
-    QPushButton* print = add(tr("Imprimer…"), "printButton");
-    QPushButton* pdf = add(tr("Enregistrer en PDF…"), "savePdfButton");
-    QPushButton* html = add(tr("Enregistrer en HTML…"), "saveHtmlButton");
-    QPushButton* copy = add(tr("Copier"), "copyButton");
-    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(tr("Fermer"));
-    close->setObjectName(QStringLiteral("closeButton"));
+    QPushButton* print = add(tr("&Imprimer…"), "printButton", QDialogButtonBox::ActionRole);
+    QPushButton* pdf = add(tr("Enregistrer en &PDF…"), "savePdfButton", QDialogButtonBox::ActionRole);
+    QPushButton* html = add(tr("Enregistrer en &HTML…"), "saveHtmlButton", QDialogButtonBox::ActionRole);
+    QPushButton* copy = add(tr("&Copier"), "copyButton", QDialogButtonBox::ActionRole);
+    QPushButton* close = add(tr("&Fermer"), "closeButton", QDialogButtonBox::RejectRole);
     connect(print, &QPushButton::clicked, this, [this] { Print(); });
     connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
     connect(html, &QPushButton::clicked, this, [this] { SaveHtml(); });
     connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("reportStatus"));
+    m_status->setWordWrap(true);
+    // A long path wraps or is cut; it never widens the dialog.
+    m_status->setSizePolicy(QSizePolicy::Ignored, m_status->sizePolicy().verticalPolicy());
+    m_status->setMinimumWidth(1);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_preview);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(m_status);
     layout->addWidget(buttons);
-    resize(720, 640);
+    // Within the available area of the screen, down to 1024 x 600.
+    QSize size(720, 640);
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 80));
+    }
+    resize(size);
 }
 
 void ReportDialog::SetFileChooser(FileChooser chooser)
 {
-    m_chooseFile = chooser ? std::move(chooser) : FileChooser(DefaultChooser);
+    m_chooseFile = std::move(chooser);
 }
 
 QString ReportDialog::ChooseFile(const QString& caption, const QString& extension, const QString& filter)
 {
-    QString path = m_chooseFile(this, caption, m_baseName + extension, filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        path += extension;
+    SaveFileChooser chooser;
+    if (m_chooseFile) {
+        chooser = [this](QWidget* parent, const QString& title, const QString& proposed, const QString& filters,
+                         QString*) { return m_chooseFile(parent, title, proposed, filters); };
     }
-    return path;
+    return FileSaving::Choose(this, caption, m_baseName + QLatin1Char('.') + extension, {SaveFormat{filter, extension}},
+                              chooser);
 }
 
 void ReportDialog::ShowFailure(const QString& text)
 {
+    m_status->setText(text);
     QMessageBox::warning(this, windowTitle(), text);
+}
+
+void ReportDialog::ShowSaved(const QString& path)
+{
+    m_status->setText(FileSaving::SavedText(path));
 }
 
 bool ReportDialog::Print()
@@ -117,35 +136,47 @@ bool ReportDialog::Print()
 
 bool ReportDialog::SavePdf()
 {
-    const QString path = ChooseFile(tr("Enregistrer le rapport en PDF"), QStringLiteral(".pdf"),
-                                    tr("Documents PDF (*.pdf)"));
+    const QString path =
+        ChooseFile(tr("Enregistrer le rapport en PDF"), QStringLiteral("pdf"), tr("Documents PDF (*.pdf)"));
     if (path.isEmpty()) {
         return false;
     }
-    const std::string failure =
-        report::WriteReportPdf(m_html.toStdString(), m_content.title, path.toStdString());
-    if (!failure.empty()) {
-        ShowFailure(tr("Le fichier %1 n'a pas pu être enregistré.").arg(path));
+    const std::string html = m_html.toStdString();
+    const QString failure = FileSaving::WriteSafelyByPath(path, [&](const QString& writtenPath) {
+        std::string error = report::WriteReportPdf(html, m_content.title, QFile::encodeName(writtenPath).toStdString());
+        // A write cut short (a full disk) may go unnoticed by the PDF writer:
+        // a whole PDF ends with its end-of-file marker.
+        QFile written(writtenPath);
+        if (error.empty() && (!written.open(QIODevice::ReadOnly) || written.size() < 16 ||
+                              !written.seek(written.size() - 16) || !written.read(16).contains("%%EOF"))) {
+            error = "incomplete PDF";
+        }
+        return error;
+    });
+    if (!failure.isEmpty()) {
+        ShowFailure(FileSaving::FailureText(path, failure));
         return false;
     }
+    ShowSaved(path);
     return true;
 }
 
 bool ReportDialog::SaveHtml()
 {
-    const QString path = ChooseFile(tr("Enregistrer le rapport en HTML"), QStringLiteral(".html"),
-                                    tr("Pages HTML (*.html *.htm)"));
+    const QString path =
+        ChooseFile(tr("Enregistrer le rapport en HTML"), QStringLiteral("html"), tr("Pages HTML (*.html *.htm)"));
     if (path.isEmpty()) {
         return false;
     }
-    QFile file(path);
     // A browser lays the formulas out from the page's CSS.
     const QByteArray bytes = QByteArray::fromStdString(report::RenderReport(m_content, report::ReportFormat::Html));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        ShowFailure(tr("Le fichier %1 n'a pas pu être enregistré : %2").arg(path, file.errorString()));
+    const QString failure =
+        FileSaving::WriteSafely(path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+    if (!failure.isEmpty()) {
+        ShowFailure(FileSaving::FailureText(path, failure));
         return false;
     }
+    ShowSaved(path);
     return true;
 }
 

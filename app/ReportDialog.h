@@ -6,20 +6,21 @@
 
 #include "report/Report.h"
 
+class QLabel;
 class QTextBrowser;
 
 namespace dornavo::app {
 
 // The report of one calculation, ready to take away: a preview, "Imprimer…",
 // "Enregistrer en PDF…", "Enregistrer en HTML…", "Copier" (rich text and
-// plain text) and "Fermer" (Escape too). The report is written in the
+// plain text) and "Fermer" (Escape too); Enter presses the focused button. The report is written in the
 // language of the messages.
 class ReportDialog : public QDialog {
     Q_OBJECT
 public:
     // Asks for the file to save to: the window's caption, the name proposed
     // and the filter; an empty name when the user cancels. A file dialog by
-    // default; tests put their own.
+    // default (an empty chooser); tests put their own.
     using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& proposed,
                                               const QString& filter)>;
 
@@ -35,6 +36,8 @@ public:
 
     // What the buttons do; each returns whether it was done (false when the
     // user cancelled or the file could not be written, which is then said).
+    // A file is written whole or not at all, and the dialog's status says
+    // where it went.
     bool Print();
     bool SavePdf();
     bool SaveHtml();
@@ -43,12 +46,14 @@ public:
 private:
     QString ChooseFile(const QString& caption, const QString& extension, const QString& filter);
     void ShowFailure(const QString& text);
+    void ShowSaved(const QString& path);
 
     report::ReportContent m_content;
     QString m_html;
     QString m_text;
     QString m_baseName;
     QTextBrowser* m_preview = nullptr;
+    QLabel* m_status = nullptr; // where a file went, or why it did not
     FileChooser m_chooseFile;
 };
 

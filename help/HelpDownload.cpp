@@ -7,16 +7,25 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 
+#include "help/Mhtml.h"
 
 namespace dornavo::help {
 namespace {
 
-// An MHTML document declares itself in its first header lines.
-bool LooksLikeMhtml(const QByteArray& data)
+// A help document: an MHTML document that parses whole, whose first part is
+// an HTML page. A valid header followed by anything else is not one.
+bool IsHelpDocument(const QByteArray& data)
 {
-    const int end = data.indexOf("\n\n") >= 0 ? data.indexOf("\n\n") : data.indexOf("\r\n\r\n");
-    const QByteArray head = data.left(end >= 0 ? end : 4096).toLower();
-    return head.contains("content-type: multipart/related") || head.contains("content-type:multipart/related");
+    MhtmlDocument document;
+    if (!ParseMhtml(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), document, nullptr)) {
+        return false;
+    }
+    const MhtmlPart& page = document.parts.front();
+    if (MimeValue(page.contentType) != "text/html") {
+        return false;
+    }
+    const QByteArray start = QByteArray::fromStdString(page.body.substr(0, 1024)).trimmed().toLower();
+    return start.startsWith("<!doctype html") || start.startsWith("<html");
 }
 
 } // namespace
@@ -118,7 +127,7 @@ void HelpDownload::OnFinished()
         Fail(QStringLiteral("HTTP status %1").arg(status));
         return;
     }
-    if (!LooksLikeMhtml(m_data)) {
+    if (!IsHelpDocument(m_data)) {
         Fail(QStringLiteral("not an MHTML document"));
         return;
     }

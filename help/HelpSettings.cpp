@@ -1,5 +1,9 @@
 #include "help/HelpSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -68,11 +72,22 @@ QStringList ShareFolders()
 namespace {
 
 // The first line that is neither empty nor a "#" comment, if it is a usable
-// host; empty otherwise.
+// host; empty otherwise. Only a regular file is read: a FIFO, a device or a
+// folder in its place is passed over, opened without waiting for a writer.
 QString ReadHelpHostFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return QString();
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return QString();
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return QString();
     }
     // A few lines of comments are expected; the start of the file is enough.

@@ -475,6 +475,30 @@
         <source>Ce calcul n&apos;a pas de résultat : il n&apos;y a rien à mettre dans un rapport. Corrigez les données et calculez de nouveau.</source>
         <translation>This calculation has no result: there is nothing to put in a report. Correct the data and calculate again.</translation>
     </message>
+    <message>
+        <source>rapport-page%1-groupe%2</source>
+        <translation>report-page%1-group%2</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en &amp;PDF…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en &amp;HTML…</source>
+        <translation>Save as &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>C&amp;lose</translation>
+    </message>
 </context>
 <context>
     <name>dornavo::app::ScenarioChart</name>
@@ -686,6 +710,14 @@
     <message>
         <source>Enregistrer le graphique</source>
         <translation>Save the chart</translation>
+    </message>
+    <message>
+        <source>scenarios</source>
+        <translation>scenarios</translation>
+    </message>
+    <message>
+        <source>graphique-scenarios</source>
+        <translation>scenario-chart</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1826,45 @@
     <message>
         <source>Résultat : différence ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.10000 ± 0.12000 : [0.00000 - 0.22000])</source>
         <translation>Result: difference ± margin of error: [lower bound - upper bound], at the chosen error risk (e.g. 0.10000 ± 0.12000: [0.00000 - 0.22000])</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::FileSaving</name>
+    <message>
+        <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>ce nom est celui d&apos;un dossier</source>
+        <translation>that name is a folder's</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;accepte pas d&apos;écriture</source>
+        <translation>the folder %1 cannot be written to</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture a échoué (disque plein, ou fichier trop grand)</source>
+        <translation>the writing failed (disk full, or file too large)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2.</source>
+        <translation>The file %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier déjà présent est resté tel quel.</source>
+        <translation>The file already there is unchanged.</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>Saved to %1</translation>
     </message>
 </context>
 </TS>

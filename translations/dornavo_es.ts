@@ -475,6 +475,30 @@
         <source>Ce calcul n&apos;a pas de résultat : il n&apos;y a rien à mettre dans un rapport. Corrigez les données et calculez de nouveau.</source>
         <translation>Este cálculo no tiene resultado: no hay nada que poner en un informe. Corrija los datos y calcule de nuevo.</translation>
     </message>
+    <message>
+        <source>rapport-page%1-groupe%2</source>
+        <translation>informe-pagina%1-grupo%2</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en &amp;PDF…</source>
+        <translation>Guardar en &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en &amp;HTML…</source>
+        <translation>Guardar en &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>C&amp;errar</translation>
+    </message>
 </context>
 <context>
     <name>dornavo::app::ScenarioChart</name>
@@ -686,6 +710,14 @@
     <message>
         <source>Enregistrer le graphique</source>
         <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>scenarios</source>
+        <translation>escenarios</translation>
+    </message>
+    <message>
+        <source>graphique-scenarios</source>
+        <translation>grafico-escenarios</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1826,45 @@
     <message>
         <source>Résultat : différence ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.10000 ± 0.12000 : [0.00000 - 0.22000])</source>
         <translation>Resultado: diferencia ± margen de error: [límite inferior - límite superior], con el riesgo de error elegido (p. ej.: 0.10000 ± 0.12000: [0.00000 - 0.22000])</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::FileSaving</name>
+    <message>
+        <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>ce nom est celui d&apos;un dossier</source>
+        <translation>ese nombre es el de una carpeta</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;accepte pas d&apos;écriture</source>
+        <translation>la carpeta %1 no admite escritura</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture</source>
+        <translation>el archivo está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture a échoué (disque plein, ou fichier trop grand)</source>
+        <translation>la escritura ha fallado (disco lleno o archivo demasiado grande)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2.</source>
+        <translation>No se ha podido guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier déjà présent est resté tel quel.</source>
+        <translation>El archivo que ya existía no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>Guardado en %1</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,16 @@
 #include "app/scenarios/ScenarioChart.h"
 
+#include <cmath>
+#include <memory>
+#include <utility>
+
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineSeries>
 #include <QPainter>
+#include <QImage>
 #include <QPixmap>
 #include <QScatterSeries>
 #include <QSvgGenerator>
@@ -16,17 +22,61 @@
 
 namespace dornavo::app {
 
-ScenarioChart::ScenarioChart(QWidget* parent) : QWidget(parent), m_view(new QChartView(this)), m_pointer(new QLabel(this))
+namespace {
+
+// Sets an axis's range where Qt can place its ticks. An empty range, or one
+// too narrow for the tick arithmetic (subnormal values: their step
+// underflows and the axis turns to nan), is widened by one on each side;
+// only a finite width is rounded to nice numbers.
+void SetAxisRange(QValueAxis* axis, double low, double high)
+{
+    if (!(high - low > 1e-200)) {
+        low -= 1;
+        high += 1;
+    }
+    axis->setRange(low, high);
+    if (std::isfinite(high - low)) {
+        axis->applyNiceNumbers();
+    }
+}
+
+// A colour square for the legend's entry of a curve.
+QIcon Swatch(const QColor& colour)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+ScenarioChart::ScenarioChart(QWidget* parent)
+    : QWidget(parent), m_view(new QChartView(this)), m_legend(new QListWidget(this)), m_pointer(new QLabel(this))
 {
     m_view->setObjectName(QStringLiteral("scenarioChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(320, 240);
-    m_view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    // Small enough for the dialog to fit a 1024 x 600 screen with the
+    // fields above it.
+    m_view->setMinimumSize(280, 150);
+    // The chart's own legend puts every curve on one line and widens the
+    // chart (and its window) with their number: the legend is a list below
+    // it instead, its entries wrapped into rows, scrolled past three.
+    m_view->chart()->legend()->setVisible(false);
+    m_legend->setObjectName(QStringLiteral("chartLegend"));
+    m_legend->setFlow(QListView::LeftToRight);
+    m_legend->setWrapping(true);
+    m_legend->setResizeMode(QListView::Adjust);
+    m_legend->setSelectionMode(QAbstractItemView::NoSelection);
+    m_legend->setFocusPolicy(Qt::NoFocus);
+    m_legend->setMaximumHeight(3 * (fontMetrics().height() + 6) + 2 * m_legend->frameWidth() + 4);
+    m_legend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+    m_legend->setVisible(false);
     m_pointer->setObjectName(QStringLiteral("chartPointer"));
     m_pointer->setText(tr("Placez le pointeur sur une courbe pour lire ses valeurs."));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_legend);
     layout->addWidget(m_pointer);
 }
 
@@ -37,6 +87,8 @@ QChart* ScenarioChart::Chart() const
 
 void ScenarioChart::Clear()
 {
+    m_legend->clear();
+    m_legend->setVisible(false);
     QChart* chart = Chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
@@ -78,6 +130,8 @@ void ScenarioChart::SetScenario(const ui::CalculatorPage& page, const std::vecto
         } else {
             series->setName(yLabel);
         }
+        // The texts of each point drawn, as the page wrote them.
+        auto texts = std::make_shared<std::vector<std::pair<QString, QString>>>();
         for (std::size_t p = j; p < points.size(); p += curves) {
             const calc::ScenarioPoint& point = points[p];
             const std::string* y = point.outcome.Result(result);
@@ -90,6 +144,7 @@ void ScenarioChart::SetScenario(const ui::CalculatorPage& page, const std::vecto
                 continue;
             }
             series->append(*xValue, *yValue);
+            texts->emplace_back(QString::fromStdString(point.values[0]), QString::fromStdString(*y));
             xMin = any ? std::min(xMin, *xValue) : *xValue;
             xMax = any ? std::max(xMax, *xValue) : *xValue;
             yMin = any ? std::min(yMin, *yValue) : *yValue;
@@ -99,50 +154,115 @@ void ScenarioChart::SetScenario(const ui::CalculatorPage& page, const std::vecto
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
+        if (variations.size() > 1) {
+            m_legend->addItem(new QListWidgetItem(Swatch(series->color()), series->name()));
+        }
         const QString name = series->name();
-        connect(series, &QLineSeries::hovered, this, [this, xLabel, yLabel, name](const QPointF& at, bool state) {
-            if (!state) {
-                return;
-            }
-            m_pointer->setText(tr("%1 = %2 ; %3 = %4 (%5)")
-                                   .arg(xLabel, QString::fromStdString(calc::NumberText(at.x())), yLabel,
-                                        QString::fromStdString(calc::NumberText(at.y())), name));
-        });
+        // The pointer text shows the computed point nearest to the pointer
+        // on the screen, never a value read between two of them.
+        connect(series, &QLineSeries::hovered, this,
+                [this, series, texts, xLabel, yLabel, name](const QPointF& at, bool state) {
+                    if (!state || texts->empty() || series->count() != static_cast<int>(texts->size())) {
+                        return;
+                    }
+                    // Nearest on the screen; by the first input's value
+                    // while the chart has no plot area yet.
+                    const bool drawn = !Chart()->plotArea().isEmpty();
+                    const QPointF pointer = drawn ? Chart()->mapToPosition(at, series) : at;
+                    int nearest = 0;
+                    double best = 0;
+                    for (int i = 0; i < series->count(); ++i) {
+                        const QPointF d = drawn ? Chart()->mapToPosition(series->at(i), series) - pointer
+                                                : QPointF(series->at(i).x() - pointer.x(), 0);
+                        const double distance = QPointF::dotProduct(d, d);
+                        if (i == 0 || distance < best) {
+                            nearest = i;
+                            best = distance;
+                        }
+                    }
+                    const auto& [xText, yText] = (*texts)[static_cast<std::size_t>(nearest)];
+                    m_pointer->setText(tr("%1 = %2 ; %3 = %4 (%5)").arg(xLabel, xText, yLabel, yText, name));
+                });
     }
     if (any) {
-        if (xMin == xMax) {
-            xMin -= 1;
-            xMax += 1;
-        }
-        if (yMin == yMax) {
-            yMin -= 1;
-            yMax += 1;
-        }
-        xAxis->setRange(xMin, xMax);
-        yAxis->setRange(std::min(0.0, yMin), yMax);
-        xAxis->applyNiceNumbers();
-        yAxis->applyNiceNumbers();
+        SetAxisRange(xAxis, xMin, xMax);
+        SetAxisRange(yAxis, std::min(0.0, yMin), yMax);
     }
-    chart->legend()->setVisible(variations.size() > 1);
+    m_legend->setVisible(m_legend->count() > 0);
 }
 
-bool ScenarioChart::SavePng(const QString& path) const
+int ScenarioChart::PaintLegend(QPainter* painter, int top, int width) const
 {
-    return m_view->grab().save(path, "PNG");
+    // Each entry a square of its colour and its name, left to right, in as
+    // many rows as the width needs.
+    const QList<QAbstractSeries*> series = Chart()->series();
+    if (series.size() < 2) {
+        return 0;
+    }
+    const QFontMetrics metrics(font());
+    const int margin = 8;
+    const int square = metrics.height() * 2 / 3;
+    const int rowHeight = metrics.height() + 4;
+    int x = margin;
+    int y = top;
+    for (QAbstractSeries* one : series) {
+        const auto* line = qobject_cast<const QLineSeries*>(one);
+        const int entryWidth = square + 4 + metrics.horizontalAdvance(one->name()) + 16;
+        if (x > margin && x + entryWidth > width - margin) {
+            x = margin;
+            y += rowHeight;
+        }
+        if (painter != nullptr) {
+            painter->fillRect(QRect(x, y + (rowHeight - square) / 2, square, square),
+                              line != nullptr ? line->color() : QColor(Qt::black));
+            painter->setPen(Qt::black);
+            painter->drawText(QRect(x + square + 4, y, entryWidth, rowHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                              one->name());
+        }
+        x += entryWidth;
+    }
+    return y + rowHeight + margin - top;
 }
 
-bool ScenarioChart::SaveSvg(const QString& path) const
+QSize ScenarioChart::ImageSize() const
+{
+    const QSize chart = m_view->size();
+    return QSize(chart.width(), chart.height() + PaintLegend(nullptr, 0, chart.width()));
+}
+
+void ScenarioChart::Paint(QPainter& painter) const
+{
+    const QSize chart = m_view->size();
+    painter.fillRect(QRect(QPoint(0, 0), ImageSize()), Qt::white);
+    m_view->render(&painter, QRectF(QPointF(0, 0), chart), QRect(QPoint(0, 0), chart));
+    painter.setFont(font());
+    PaintLegend(&painter, chart.height(), chart.width());
+}
+
+bool ScenarioChart::WritePng(QIODevice& device) const
+{
+    QImage image(ImageSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Paint(painter);
+    }
+    return image.save(&device, "PNG");
+}
+
+bool ScenarioChart::WriteSvg(QIODevice& device) const
 {
     QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(m_view->size());
-    svg.setViewBox(QRect(QPoint(0, 0), m_view->size()));
+    svg.setOutputDevice(&device);
+    svg.setSize(ImageSize());
+    svg.setViewBox(QRect(QPoint(0, 0), ImageSize()));
     svg.setTitle(Chart()->title());
     QPainter painter;
     if (!painter.begin(&svg)) {
         return false;
     }
-    m_view->render(&painter);
+    Paint(painter);
     return painter.end();
 }
 

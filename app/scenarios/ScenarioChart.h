@@ -8,13 +8,16 @@
 
 class QChart;
 class QChartView;
+class QIODevice;
 class QLabel;
+class QListWidget;
+class QPainter;
 
 namespace dornavo::app {
 
 // A result of a scenario against its first varied input: one line per value
 // of the second input (one line without one), the axes titled with the
-// fields' labels, the value under the pointer shown below. A stopped point,
+// fields' labels, the computed point nearest the pointer shown below. A stopped point,
 // or one whose result is no number, is left out of its line.
 class ScenarioChart : public QWidget {
     Q_OBJECT
@@ -28,13 +31,24 @@ public:
     QChart* Chart() const;
     QChartView* View() const { return m_view; }
     QLabel* Pointer() const { return m_pointer; }
+    // The curves' names beside their colours, one entry per curve, shown
+    // with two curves or more.
+    QListWidget* Legend() const { return m_legend; }
 
-    // The chart as an image file; false when it cannot be written.
-    bool SavePng(const QString& path) const;
-    bool SaveSvg(const QString& path) const;
+    // The chart as a PNG image or an SVG drawing, with the legend under it,
+    // into a device (a file being saved); false when it cannot be written.
+    bool WritePng(QIODevice& device) const;
+    bool WriteSvg(QIODevice& device) const;
 
 private:
+    // The legend of an exported image under the chart from `top`, in rows of
+    // `width`; returns its height (nothing painted without a painter).
+    int PaintLegend(QPainter* painter, int top, int width) const;
+    QSize ImageSize() const;
+    void Paint(QPainter& painter) const;
+
     QChartView* m_view;
+    QListWidget* m_legend;
     QLabel* m_pointer;
 };
 

@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -27,11 +25,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/FileSaving.h"
 #include "app/scenarios/ScenarioChart.h"
 #include "app/scenarios/ScenarioMessages.h"
 #include "app/scenarios/ScenarioTableModel.h"
 #include "calc/NumberText.h"
-#include "calc/ScenarioCsv.h"
 
 namespace dornavo::app {
 
@@ -79,6 +77,15 @@ std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string
     return Around{low, high};
 }
 
+// A label of messages that may quote what the user typed (a refused list of
+// values, a file's path): a long word in it is cut rather than widening the
+// dialog past the screen; it wraps within the width it is given.
+void NeverWidens(QLabel* label)
+{
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    label->setMinimumWidth(1);
+}
+
 QString RemoveBlanks(QString text)
 {
     text.remove(QLatin1Char(' '));
@@ -123,6 +130,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     m_secondList->setPlaceholderText(tr("valeurs séparées par des virgules"));
     m_status->setObjectName(QStringLiteral("scenarioStatus"));
     m_status->setWordWrap(true);
+    NeverWidens(m_status);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* variedLabel = new QLabel(tr("&Entrée à faire varier :"), this);
@@ -180,11 +188,17 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
         button->setDefault(false);
     }
     m_export->setObjectName(QStringLiteral("exportCsvButton"));
+    m_saveChart->setObjectName(QStringLiteral("saveChartButton"));
+    m_saveStatus = new QLabel(this);
+    m_saveStatus->setObjectName(QStringLiteral("saveStatus"));
+    m_saveStatus->setWordWrap(true);
+    NeverWidens(m_saveStatus);
+    m_saveStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_copy);
     buttons->addWidget(m_export);
     buttons->addWidget(m_saveChart);
-    buttons->addStretch(1);
+    buttons->addWidget(m_saveStatus, 1);
     buttons->addWidget(m_close);
 
     auto* layout = new QVBoxLayout(this);
@@ -257,6 +271,7 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
     m_nonresponse = new QLineEdit(m_adjustBox);
     m_adjustText = new QLabel(m_adjustBox);
     m_adjustText->setWordWrap(true);
+    NeverWidens(m_adjustText);
     auto* iccLabel = new QLabel(tr("corrélation intra-grappe :"), m_adjustBox);
     iccLabel->setBuddy(m_icc);
     auto* nonresponseLabel = new QLabel(tr("Non-réponse atten&due :"), m_adjustBox);
@@ -304,6 +319,7 @@ QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
     m_solveAnswer = new QLabel(solveBox);
     m_solveAnswer->setObjectName(QStringLiteral("solveAnswer"));
     m_solveAnswer->setWordWrap(true);
+    NeverWidens(m_solveAnswer);
     m_solveAnswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (const ui::GroupInput& input : m_last.group->inputs) {
         if (input.kind != ui::InputKind::Setting) {
@@ -602,26 +618,85 @@ void ScenarioDialog::Recompute()
     m_status->setStyleSheet(QString());
 }
 
+QString ScenarioDialog::CsvText() const
+{
+    // RFC 4180: a field holding a comma, a quote or a line break is quoted,
+    // its quotes doubled; lines end with CRLF.
+    const auto field = [](QString text) {
+        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
+            text.contains(QLatin1Char('\r'))) {
+            text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            return QLatin1Char('"') + text + QLatin1Char('"');
+        }
+        return text;
+    };
+    const auto record = [&field](const QStringList& cells) {
+        QStringList quoted;
+        for (const QString& cell : cells) {
+            quoted << field(cell);
+        }
+        return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    };
+    QString text;
+    // The calculation, its fixed inputs and the adjustment, as the screen
+    // names them, above the table.
+    text += record({windowTitle()});
+    for (const ui::GroupInput& input : m_last.group->inputs) {
+        bool varied = false;
+        for (const calc::Variation& variation : m_variations) {
+            varied = varied || variation.name == input.field;
+        }
+        const std::string* value = m_last.outcome.Field(input.field);
+        if (!varied && value != nullptr) {
+            text += record({FieldLabel(*m_last.page, input.field), QString::fromStdString(*value)});
+        }
+    }
+    text += record({QString(m_adjustBox->title()).remove(QLatin1Char('&')), m_adjustText->text()});
+    text += QStringLiteral("\r\n");
+    QStringList header;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        header << m_model->headerData(c, Qt::Horizontal).toString();
+    }
+    text += record(header);
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            row << m_model->data(m_model->index(r, c)).toString();
+        }
+        text += record(row);
+    }
+    return text;
+}
+
 bool ScenarioDialog::ExportCsv(const QString& path)
 {
-    std::ostringstream csv;
-    calc::WriteScenarioCsv(csv, m_variations, m_points, *m_last.group, m_adjustment);
-    const std::string bytes = csv.str();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Le fichier %1 n'a pas pu être écrit : %2").arg(path, file.errorString()));
+    const QByteArray bytes = CsvText().toUtf8();
+    return SaveFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+bool ScenarioDialog::SaveFile(const QString& path, const std::function<bool(QIODevice&)>& fill)
+{
+    const QString failure = FileSaving::WriteSafely(path, fill);
+    if (!failure.isEmpty()) {
+        const QString text = FileSaving::FailureText(path, failure);
+        m_saveStatus->setText(text);
+        QMessageBox::warning(this, windowTitle(), text);
         return false;
     }
+    m_saveStatus->setText(FileSaving::SavedText(path));
     return true;
+}
+
+void ScenarioDialog::SetFileChooser(SaveFileChooser chooser)
+{
+    m_chooseFile = std::move(chooser);
 }
 
 void ScenarioDialog::ChooseAndExportCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Exporter CSV"), QStringLiteral("scenario.csv"),
-                                                      tr("Fichiers CSV (*.csv)"));
+    const QString path = FileSaving::Choose(this, tr("Exporter CSV"), tr("scenarios") + QStringLiteral(".csv"),
+                                            {SaveFormat{tr("Fichiers CSV (*.csv)"), QStringLiteral("csv")}},
+                                            m_chooseFile);
     if (!path.isEmpty()) {
         ExportCsv(path);
     }
@@ -639,29 +714,21 @@ void ScenarioDialog::RedrawChart()
 bool ScenarioDialog::SaveChart(const QString& path)
 {
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    if (svg ? m_chart->SaveSvg(path) : m_chart->SavePng(path)) {
-        return true;
-    }
-    QMessageBox::warning(this, windowTitle(), tr("Le fichier %1 n'a pas pu être écrit.").arg(path));
-    return false;
+    return SaveFile(path, [this, svg](QIODevice& file) {
+        return svg ? m_chart->WriteSvg(file) : m_chart->WritePng(file);
+    });
 }
 
 void ScenarioDialog::ChooseAndSaveChart()
 {
-    const QString png = tr("Image PNG (*.png)");
-    const QString svg = tr("Dessin SVG (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer le graphique"), QStringLiteral("scenario.png"),
-                                                png + QStringLiteral(";;") + svg, &filter);
-    if (path.isEmpty()) {
-        return;
+    const QString path =
+        FileSaving::Choose(this, tr("Enregistrer le graphique"), tr("graphique-scenarios") + QStringLiteral(".png"),
+                           {SaveFormat{tr("Image PNG (*.png)"), QStringLiteral("png")},
+                            SaveFormat{tr("Dessin SVG (*.svg)"), QStringLiteral("svg")}},
+                           m_chooseFile);
+    if (!path.isEmpty()) {
+        SaveChart(path);
     }
-    const QString suffix = filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        path += suffix;
-    }
-    SaveChart(path);
 }
 
 void ScenarioDialog::CopyTable()

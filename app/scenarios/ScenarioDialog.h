@@ -5,12 +5,14 @@
 
 #include <QDialog>
 
+#include "app/FileSaving.h"
 #include "app/scenarios/LastCalculation.h"
 #include "calc/Scenario.h"
 #include "calc/Solve.h"
 
 class QComboBox;
 class QGroupBox;
+class QIODevice;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -85,8 +87,20 @@ public:
     // reaches the target, as the calculation layer solves it.
     void Solve();
 
-    // The scenario's CSV, as the command line prints it, into a file; false
-    // with a message box when it cannot be written.
+    // Saving: a file is written whole or not at all; the dialog's save
+    // status says where it went, or a message box why it could not be.
+    // The file names are asked with `chooser` (a file dialog by default).
+    void SetFileChooser(SaveFileChooser chooser);
+    QLabel* SaveStatus() const { return m_saveStatus; }
+    void ChooseAndExportCsv();
+    void ChooseAndSaveChart();
+    // The scenario as CSV for a spreadsheet, in the interface language: the
+    // calculation's title, its fixed inputs and the adjustment (label and
+    // value), an empty line, then the table as the screen shows it, its
+    // columns' labels as header (the command line's CSV keeps the fields'
+    // names). ExportCsv writes it into a file; false with a message box when
+    // it cannot be written.
+    QString CsvText() const;
     bool ExportCsv(const QString& path);
     // The table in its shown order as tab-separated text, into the clipboard.
     void CopyTable();
@@ -101,8 +115,7 @@ private:
     void ScheduleRecompute();
     void OnVariedChanged();
     void OnSecondChanged();
-    void ChooseAndExportCsv();
-    void ChooseAndSaveChart();
+    bool SaveFile(const QString& path, const std::function<bool(QIODevice&)>& fill);
     void RedrawChart();
     QLayout* BuildAdjustmentAndSolve();
     void OnAdjustmentEdited();
@@ -152,6 +165,8 @@ private:
     QPushButton* m_export;
     QPushButton* m_saveChart;
     QPushButton* m_close;
+    QLabel* m_saveStatus = nullptr;
+    SaveFileChooser m_chooseFile;
 };
 
 } // namespace dornavo::app

@@ -69,6 +69,15 @@ void HelpTestServer::Answer(QTcpSocket* socket, const QByteArray& path)
     case Mode::NotMhtml:
         send("200 OK", "text/html", "<html><head><title>Portal</title></head><body>Sign in</body></html>");
         return;
+    case Mode::Garbage: {
+        QByteArray body = "MIME-Version: 1.0\r\nContent-Type: multipart/related; type=\"text/html\"; "
+                          "boundary=\"----=_Part\"\r\n\r\n";
+        for (int i = 0; i < 4096; ++i) {
+            body += static_cast<char>((i * 7919) % 251 + 1);
+        }
+        send("200 OK", "message/rfc822", body);
+        return;
+    }
     case Mode::Serve:
         break;
     }

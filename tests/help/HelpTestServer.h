@@ -2,7 +2,8 @@
 // A tiny HTTP server for the help tests, on 127.0.0.1 and a free port only.
 // It serves the built help documents under /Pelmoro/Help/ and logs the path
 // of every request; it can also answer 404 to everything, send something that
-// is not a document, or say nothing at all (for timeouts).
+// is not a document (or only starts as one), or say nothing at all (for
+// timeouts).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@ public:
         Serve,    // the file of that name from the documents' folder, else 404
         NotFound, // 404 to every request
         NotMhtml, // 200 with a plain HTML page
+        Garbage,  // 200 with a valid MHTML header, then bytes that are no document
         Silent,   // reads the request and never answers
     };
 

@@ -1,9 +1,13 @@
 // The help window and its download, with the real widgets and Qt WebEngine,
 // against an HTTP server that the test runs on 127.0.0.1.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <functional>
+#include <future>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -335,6 +339,7 @@ private slots:
         QTest::newRow("server stopped") << "stopped";
         QTest::newRow("HTTP 404") << "404";
         QTest::newRow("not a document") << "html";
+        QTest::newRow("a document's header, then garbage") << "garbage";
         QTest::newRow("timeout") << "silent";
         QTest::newRow("too large") << "large";
     }
@@ -349,6 +354,8 @@ private slots:
             m_server->SetMode(HelpTestServer::Mode::NotFound);
         } else if (failure == QLatin1String("html")) {
             m_server->SetMode(HelpTestServer::Mode::NotMhtml);
+        } else if (failure == QLatin1String("garbage")) {
+            m_server->SetMode(HelpTestServer::Mode::Garbage);
         } else if (failure == QLatin1String("silent")) {
             m_server->SetMode(HelpTestServer::Mode::Silent);
             settings.timeoutMs = 300;
@@ -582,6 +589,21 @@ private slots:
         qunsetenv("DORNAVO_HELP_HOST");
         QVERIFY(file.remove());
         QVERIFY(help::IsValidHelpHost(help::InstalledHelpSettings().host));
+
+        // A FIFO in the file's place is passed over at once: no writer is
+        // waited for (the read runs aside, so that a wait fails the test).
+        const QByteArray fifo = QFile::encodeName(share + QStringLiteral("/help-host"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        auto settings = std::async(std::launch::async, [] { return help::InstalledHelpSettings(); });
+        const bool waited = settings.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+        if (waited) {
+            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); // lets the reader go
+            ::close(writer);
+        }
+        const QString host = settings.get().host;
+        QVERIFY(QFile::remove(share + QStringLiteral("/help-host")));
+        QVERIFY(!waited);
+        QVERIFY(help::IsValidHelpHost(host));
 
         // The build's documents are among the offline copies.
         QVERIFY(help::InstalledHelpSettings().offlineDirs.contains(QStringLiteral(DORNAVO_HELP_DOCS_DIR)));

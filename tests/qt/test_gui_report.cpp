@@ -2,18 +2,26 @@
 // chooses), "Copier" (rich text and plain text on the clipboard), Escape, and
 // the message for a calculation without a result.
 #include <clocale>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "app/FileSaving.h"
 #include "app/ReportDialog.h"
+#include "app/Translations.h"
 #include "calc/Calculation.h"
 #include "report/CalculationReport.h"
 #include "ui/core/Language.h"
@@ -46,11 +54,58 @@ bool HasWords(QString text, QString part)
     return text.simplified().contains(part.simplified());
 }
 
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Files written by this process can grow to `bytes` and no further, as on a
+// full disk: a write beyond fails (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// The letter after "&" in a button's text, lower case; empty without one.
+QString Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return text.mid(i + 1, 1).toLower();
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class ReportDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { ui::CurrentLanguage = ui::French; }
 
     void showsTheReportInTheLanguageOfTheMessages()
@@ -77,17 +132,55 @@ private slots:
         app::ReportDialog dialog(ProportionEstimate());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Rapport de calcul"));
         const std::pair<const char*, const char*> buttons[] = {
-            {"printButton", "Imprimer…"},
-            {"savePdfButton", "Enregistrer en PDF…"},
-            {"saveHtmlButton", "Enregistrer en HTML…"},
-            {"copyButton", "Copier"},
-            {"closeButton", "Fermer"},
+            {"printButton", "&Imprimer…"},
+            {"savePdfButton", "Enregistrer en &PDF…"},
+            {"saveHtmlButton", "Enregistrer en &HTML…"},
+            {"copyButton", "&Copier"},
+            {"closeButton", "&Fermer"},
         };
         for (const auto& [name, text] : buttons) {
             QPushButton* button = Button(&dialog, name);
             QVERIFY2(button != nullptr, name);
             QCOMPARE(button->text(), QString::fromUtf8(text));
         }
+    }
+
+    void everyButtonHasItsOwnMnemonicInEachLanguage()
+    {
+        for (const int language : {int(ui::French), int(ui::Spanish), int(ui::English)}) {
+            app::SetProgramLanguage(language);
+            app::ReportDialog dialog(ProportionEstimate());
+            QStringList letters;
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                const QString letter = Mnemonic(button->text());
+                QVERIFY2(!letter.isEmpty(), qPrintable(button->text()));
+                QVERIFY2(!letters.contains(letter), qPrintable(button->text()));
+                letters << letter;
+            }
+            QCOMPARE(letters.size(), 5);
+        }
+        app::SetProgramLanguage(ui::French);
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        app::ReportDialog dialog(ProportionEstimate());
+        int asked = 0;
+        dialog.SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+            ++asked;
+            return QString(); // cancelled
+        });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* name : {"savePdfButton", "saveHtmlButton"}) {
+            Button(&dialog, name)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(dialog.isVisible(), name);
+        }
+        QCOMPARE(asked, 2);
+        Button(&dialog, "closeButton")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
     }
 
     void savesThePdfAndTheHtmlToTheChosenFiles()
@@ -121,7 +214,16 @@ private slots:
         QVERIFY(saved.contains("<span class=\"frac\">"));
         QVERIFY(!dialog.Html().contains(QStringLiteral("class=\"frac\"")));
         QVERIFY(dialog.Html().contains(QStringLiteral("(1 − <var>p</var>))/<var>d</var><sup>2</sup>")));
-        QCOMPARE(proposed, (QStringList{QStringLiteral("dornavo-p1g1.pdf"), QStringLiteral("dornavo-p1g1.html")}));
+        // Suggested names of the interface's language, in the folder used last.
+        QCOMPARE(proposed.size(), 2);
+        QCOMPARE(QFileInfo(proposed[0]).fileName(), QStringLiteral("rapport-page1-groupe1.pdf"));
+        QCOMPARE(proposed[1], folder.filePath(QStringLiteral("rapport-page1-groupe1.html")));
+        QCOMPARE(app::FileSaving::LastFolder(), folder.path());
+        // The dialog says where the file went.
+        auto* status = dialog.findChild<QLabel*>(QStringLiteral("reportStatus"));
+        QVERIFY(status != nullptr);
+        QVERIFY2(status->text().contains(answer), qPrintable(status->text()));
+        QVERIFY(status->text().startsWith(QStringLiteral("Enregistré dans ")));
 
         // Cancelling the choice writes nothing.
         answer.clear();
@@ -144,6 +246,73 @@ private slots:
         guitest::AcceptNextWarning(&warnings);
         QVERIFY(!dialog.SavePdf());
         QCOMPARE(warnings.size(), 2);
+    }
+
+    void aNameWithoutExtensionAsksBeforeReplacing()
+    {
+        const struct {
+            const char* typed;
+            const char* suffix;
+            const char* completed;
+        } names[] = {
+            {"/tmp/x/report", "pdf", "/tmp/x/report.pdf"},
+            {"/tmp/x/report.htm", "html", "/tmp/x/report.htm"},
+            {"/tmp/x.d/report", "csv", "/tmp/x.d/report.csv"},
+            {"", "pdf", ""},
+        };
+        for (const auto& name : names) {
+            QCOMPARE(app::FileSaving::CompletedName(QString::fromUtf8(name.typed), QString::fromUtf8(name.suffix)),
+                     QString::fromUtf8(name.completed));
+        }
+
+        QTemporaryDir folder;
+        const QString existing = folder.filePath(QStringLiteral("existing.pdf"));
+        QVERIFY(WriteAll(existing, "old"));
+        QVERIFY(!app::FileSaving::MustConfirmReplacing(existing, existing)); // the chooser asked already
+        QVERIFY(app::FileSaving::MustConfirmReplacing(folder.filePath(QStringLiteral("existing")), existing));
+        QVERIFY(!app::FileSaving::MustConfirmReplacing(folder.filePath(QStringLiteral("new")),
+                                                       folder.filePath(QStringLiteral("new.pdf"))));
+
+        app::ReportDialog dialog(ProportionEstimate());
+        dialog.SetFileChooser(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return folder.filePath(QStringLiteral("existing")); });
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QString question;
+            guitest::WhenModal([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                               [&](QWidget* w) {
+                                   auto* box = static_cast<QMessageBox*>(w);
+                                   question = box->text();
+                                   box->button(answer)->click();
+                               });
+            QCOMPARE(dialog.SavePdf(), answer == QMessageBox::Yes);
+            QVERIFY2(question.contains(existing), qPrintable(question));
+            QCOMPARE(ReadAll(existing).startsWith("%PDF-"), answer == QMessageBox::Yes);
+        }
+    }
+
+    void aFailedWriteLeavesTheOldFileAndSaysWhy()
+    {
+        QTemporaryDir folder;
+        app::ReportDialog dialog(ProportionEstimate());
+        QString path;
+        dialog.SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        for (const char* name : {"report.html", "report.pdf"}) {
+            path = folder.filePath(QString::fromLatin1(name));
+            QVERIFY(WriteAll(path, "the old report"));
+            QStringList warnings;
+            guitest::AcceptNextWarning(&warnings);
+            {
+                const FileSizeLimit full(200);
+                QVERIFY2(name[7] == 'h' ? !dialog.SaveHtml() : !dialog.SavePdf(), name);
+            }
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.front().contains(path), qPrintable(warnings.front()));
+            QVERIFY2(warnings.front().contains(QStringLiteral("disque plein")), qPrintable(warnings.front()));
+            QVERIFY2(warnings.front().contains(QStringLiteral("resté tel quel")), qPrintable(warnings.front()));
+            QCOMPARE(ReadAll(path), QByteArray("the old report"));
+        }
+        // Nothing half-written is left beside them.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void copyPutsRichTextAndPlainTextOnTheClipboard()

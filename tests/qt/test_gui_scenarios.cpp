@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(lines.size(), 1 + shown.rowCount() + 1); // and the last line break
     }
 
-    void theCsvExportIsTheCommandLinesCsv()
+    void theCsvExportHasTheScreensLabelsAndTheFixedInputs()
     {
         Group1Scenario s;
         app::ScenarioDialog& d = *s.dialog;
@@ -372,17 +372,29 @@ private slots:
         QVERIFY(d.ExportCsv(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray content = file.readAll();
-
-        std::ostringstream expected;
-        std::vector<calc::Variation> variations{{"precision1", {"0.01", "0.02", "0.03", "0.04", "0.05"}}};
-        calc::WriteScenarioCsv(expected, variations, s.LayerPoints({"precision1=0.01:0.05:0.01"}), *s.last.group,
-                               std::nullopt);
-        QCOMPARE(content, QByteArray::fromStdString(expected.str()));
-        const QList<QByteArray> lines = content.split('\n');
-        QCOMPARE(lines.at(0), QByteArray("precision1,sampleSize1,status,message\r"));
-        const QString n = Layer({"1", 1, {{"precision1", "0.01"}}}, "sampleSize1");
-        QCOMPARE(lines.at(1), QByteArray("0.01,") + n.toUtf8() + QByteArray(",computed,\r"));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        // The calculation, the inputs that stay fixed, the adjustment.
+        QCOMPARE(lines.at(0), d.windowTitle().contains(QLatin1Char(',')) ? QLatin1Char('"') + d.windowTitle() + QLatin1Char('"')
+                                                                          : d.windowTitle());
+        QVERIFY(lines.contains(QStringLiteral("Proportion estimée,") + QString::fromStdString(*s.last.outcome.Field("proportion1"))));
+        QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("Précision souhaitée,0.05\n")));
+        QVERIFY(lines.contains(QStringLiteral("Ajustement de l'enquête,Aucun ajustement : les effectifs de la page.")));
+        // The table as the screen shows it, its labels as header; the command
+        // line's CSV keeps the fields' names.
+        const qsizetype header = lines.indexOf(QStringLiteral("Précision souhaitée,n,Message"));
+        QVERIFY(header > 0);
+        QCOMPARE(lines.at(header - 1), QString());
+        const auto points = s.LayerPoints({"precision1=0.01:0.05:0.01"});
+        for (int i = 0; i < 5; ++i) {
+            const calc::ScenarioPoint& point = points[static_cast<std::size_t>(i)];
+            QCOMPARE(lines.at(header + 1 + i), QString::fromStdString(point.values[0] + "," +
+                                                                      *point.outcome.Result("sampleSize1") + ","));
+        }
+        QCOMPARE(lines.size(), header + 1 + 5 + 1); // and the last line break
+        std::ostringstream command;
+        calc::WriteScenarioCsv(command, {{"precision1", {"0.01", "0.02", "0.03", "0.04", "0.05"}}}, points,
+                               *s.last.group, std::nullopt);
+        QVERIFY(command.str().rfind("precision1,sampleSize1,status,message\r\n", 0) == 0);
     }
 
     void theChartDrawsOneLinePerValueOfTheSecondInput()
@@ -427,9 +439,10 @@ private slots:
         QCOMPARE(line->at(0).x(), 0.02);
         QCOMPARE(line->at(1).x(), 0.04);
 
-        // The value under the pointer.
-        emit line->hovered(QPointF(0.03, 1067), true);
-        QCOMPARE(d.Chart()->Pointer()->text(), QStringLiteral("Précision souhaitée = 0.03 ; n = 1067 (n)"));
+        // The computed point under the pointer.
+        emit line->hovered(line->at(1), true);
+        QCOMPARE(d.Chart()->Pointer()->text(),
+                 QStringLiteral("Précision souhaitée = 0.04 ; n = %1 (n)").arg(QString::number(line->at(1).y())));
     }
 
     void theChartSavesAsPngAndSvg()
@@ -472,15 +485,15 @@ private slots:
             QVERIFY(adjusted.at(0).count.has_value());
             QCOMPARE(d.Model()->data(d.Model()->index(r, 2)).toString(), QString::number(*adjusted.at(0).count));
         }
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("adjusted.csv"));
-        QVERIFY(d.ExportCsv(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        std::ostringstream expected;
-        calc::WriteScenarioCsv(expected, {{"precision1", {"0.01", "0.02", "0.03", "0.04", "0.05"}}}, points,
-                               *s.last.group, adjustment);
-        QCOMPARE(file.readAll(), QByteArray::fromStdString(expected.str()));
+        // The CSV names the adjustment as the dialog does and has the
+        // adjusted counts.
+        const QStringList csv = d.CsvText().split(QStringLiteral("\r\n"));
+        QVERIFY(d.AdjustmentText()->text().contains(QLatin1Char(','))); // quoted in the CSV
+        QVERIFY(csv.contains(QStringLiteral("Ajustement de l'enquête,\"%1\"").arg(d.AdjustmentText()->text())));
+        QVERIFY(csv.contains(QStringLiteral("Précision souhaitée,n,n ajusté,Message")));
+        const auto adjusted = calc::AdjustResults(points[0].outcome, *s.last.group, adjustment);
+        QVERIFY(csv.contains(QStringLiteral("0.01,%1,%2,").arg(QString::fromStdString(*points[0].outcome.Result("sampleSize1")))
+                                 .arg(*adjusted.at(0).count)));
 
         // Clusters give the design effect; a refused value turns the adjustment off.
         d.ClusterChoice()->setChecked(true);
