@@ -39,6 +39,15 @@ inline void ClearSmallPopulation(double& populationSize)
     }
 }
 
+// c(n) = n / (n / N + 1): a simple random sample's size n corrected for a
+// population of N > 0, always below N. The pages and the survey
+// adjustments correct sizes with this one rule.
+template <typename Real>
+Real PopulationCorrected(Real n, Real populationSize)
+{
+    return n / (n / populationSize + 1);
+}
+
 // The finite-population correction of a size n for a population of N (none
 // when N is 0 or n at most 1): a size above N becomes N, any other n becomes
 // n / (n / N + 1), both truncated toward zero.
@@ -51,7 +60,7 @@ inline std::int32_t CorrectForPopulation(std::int32_t n, double populationSize)
     if (size > populationSize) {
         return static_cast<std::int32_t>(populationSize);
     }
-    return static_cast<std::int32_t>(size / (size / populationSize + 1));
+    return static_cast<std::int32_t>(PopulationCorrected(size, populationSize));
 }
 
 } // namespace dornavo::pages
