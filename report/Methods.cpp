@@ -1267,8 +1267,11 @@ std::vector<std::string> AdjustmentSentences(const GroupSpec& described, const A
     if (adjustments.clusterSize && !adjustments.clusters.empty()) {
         std::vector<std::string> clusterItems;
         for (const auto& [field, clusters] : adjustments.clusters) {
-            clusterItems.push_back(Fill(Say(language, {"{k} grappes pour les {noun}", "{k} conglomerados para los {noun}",
-                                                       "{k} clusters for the {noun}"}),
+            const bool one = adjustments.clusters.size() == 1;
+            clusterItems.push_back(Fill(Say(language, one ? Phrase{"{k} grappes", "{k} conglomerados", "{k} clusters"}
+                                                          : Phrase{"{k} grappes pour les {noun}",
+                                                                   "{k} conglomerados para los {noun}",
+                                                                   "{k} clusters for the {noun}"}),
                                         {{"k", ProseInteger(clusters, language)}, {"noun", nounOf(field)}}));
         }
         sentences.push_back(Fill(Say(language, {"Avec des grappes de {m} sujets, il faut {clusters}.",

@@ -141,13 +141,12 @@ const Phrase kField{"Champ", "Campo", "Field"};
 const Phrase kValue{"Valeur", "Valor", "Value"};
 const Phrase kWarnings{"Messages", "Mensajes", "Messages"};
 const Phrase kAdjustments{"Ajustements", "Ajustes", "Adjustments"};
-const Phrase kClusterSize{"Taille des grappes", "Tamaño de los conglomerados", "Cluster size"};
-const Phrase kCorrelation{"Corrélation intra-classe", "Correlación intraclase", "Intraclass correlation"};
-const Phrase kDesignEffect{"Effet de plan", "Efecto de diseño", "Design effect"};
-const Phrase kNonresponse{"Non-réponse attendue", "No respuesta esperada", "Expected non-response"};
-const Phrase kAdjustedRow{"{label}, ajusté", "{label}, ajustado", "{label}, adjusted"};
-const Phrase kClustersRow{"{label}, nombre de grappes", "{label}, número de conglomerados",
-                          "{label}, number of clusters"};
+const Phrase kClusterSize{"Taille des grappes :", "Tamaño de los conglomerados:", "Cluster size:"};
+const Phrase kCorrelation{"Corrélation intra-classe :", "Correlación intraclase:", "Intraclass correlation:"};
+const Phrase kDesignEffect{"Effet de plan :", "Efecto de diseño:", "Design effect:"};
+const Phrase kNonresponse{"Non-réponse attendue :", "No respuesta esperada:", "Expected non-response:"};
+const Phrase kAdjustedRow{"{label} ajusté =", "{label} ajustado =", "{label} adjusted ="};
+const Phrase kClustersRow{"Grappes pour {label} =", "Conglomerados para {label} =", "Clusters for {label} ="};
 const Phrase kAbovePopulation{"L'effectif ajusté ({label}) dépasse la taille de la population ({N}).",
                               "El tamaño ajustado ({label}) supera el tamaño de la población ({N}).",
                               "The adjusted count ({label}) exceeds the population size ({N})."};
@@ -202,13 +201,18 @@ ReportContent ComposeReport(const ReportInput& input, const ReportOptions& optio
         }
         content.inputs.push_back({Say(language, kDesignEffect), calc::NumberText(adjusted.designEffect)});
         content.inputs.push_back({Say(language, kNonresponse), calc::NumberText(adjusted.nonResponse)});
+        // A result's label without its trailing "=" or ":" ("n", "n (cas)").
         const auto labelOf = [&](const std::string& field) {
+            std::string text = field;
             for (const auto& [name, label] : resultLabels) {
                 if (name == field) {
-                    return label;
+                    text = label;
                 }
             }
-            return field;
+            while (!text.empty() && (text.back() == '=' || text.back() == ':' || text.back() == ' ')) {
+                text.pop_back();
+            }
+            return text;
         };
         for (const auto& [field, count] : adjusted.adjustedCounts) {
             content.results.push_back({Fill(Say(language, kAdjustedRow), {{"label", labelOf(field)}}),
