@@ -146,6 +146,30 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Avec des grappes de 20 sujets, il faut 36 grappes.")), qPrintable(text));
     }
 
+    // n0 387, N 500, deff 2.9, 50 % non-response: 692 to invite, more than
+    // the population (R: x <- 387*2.9; ceiling(x/(x/500+1)/0.5)).
+    void aCountAboveThePopulationIsToldBesideTheFigures()
+    {
+        ShownSheet s;
+        app::LastCalculationBar* bar = s.sheet->LastBar();
+        QWidget* form = s.Open(1);
+        Type(form, 1517, "500");
+        Type(form, 1070, "0.5");
+        Type(form, 1071, "0.05");
+        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+        Adjust(bar, [](app::AdjustmentFields* fields) {
+            fields->DesignEffect()->setText("2.9");
+            fields->Nonresponse()->setText("0.5");
+            QVERIFY2(fields->Text()->text().contains(
+                         QStringLiteral("attention : n = 692 dépasse la taille de la population (500)")),
+                     qPrintable(fields->Text()->text()));
+        });
+        QVERIFY2(bar->Summary()->text().endsWith(
+                     QStringLiteral("ajusté : n = 692 · attention : n = 692 dépasse la taille de la population (500)")),
+                 qPrintable(bar->Summary()->text()));
+        QVERIFY(ReportText(bar).contains(QStringLiteral("L'effectif ajusté (n) dépasse la taille de la population (500).")));
+    }
+
     void aRefusedValueCannotBeApplied()
     {
         ShownSheet s;
