@@ -155,7 +155,8 @@ CalculatorSheet::CalculatorSheet(const std::vector<ui::CalculatorPage*>& pages, 
            m_lastBar->isAncestorOf(last) || last->focusPolicy() == Qt::NoFocus) {
         last = last->previousInFocusChain();
     }
-    setTabOrder(last, m_lastBar->ScenariosButton());
+    setTabOrder(last, m_lastBar->AdjustmentButton());
+    setTabOrder(m_lastBar->AdjustmentButton(), m_lastBar->ScenariosButton());
     setTabOrder(m_lastBar->ScenariosButton(), m_lastBar->CopyButton());
     setTabOrder(m_lastBar->CopyButton(), m_lastBar->ReportButton());
     setTabOrder(m_lastBar->ReportButton(), m_about);

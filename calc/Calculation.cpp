@@ -16,6 +16,9 @@ using ui::FieldKind;
 
 namespace {
 
+// The input of the groups that correct their sizes for a population.
+constexpr const char* kPopulationField = "populationSize";
+
 std::string Quoted(const std::string& text)
 {
     return "'" + text + "'";
@@ -284,6 +287,16 @@ Outcome PageSession::Press(const ui::PageGroup& group)
                                " has no handler");
     }
     ui::MemoryPageView& view = *m_view;
+    // A group that reads a population size is computed a second time with no
+    // population, from the state before the first: the survey adjustments
+    // start from the uncorrected sizes.
+    const bool readsPopulation =
+        std::any_of(group.inputs.begin(), group.inputs.end(),
+                    [](const ui::GroupInput& input) { return input.field == kPopulationField; });
+    std::optional<SavedState> before;
+    if (readsPopulation) {
+        before = Save();
+    }
     const int writesBefore = view.WriteCount();
     view.Click(group.buttonId);
 
@@ -316,6 +329,25 @@ Outcome PageSession::Press(const ui::PageGroup& group)
     for (const ui::GroupResult& result : group.results) {
         const std::string* text = outcome.Field(result.field);
         outcome.results.push_back({result.field, computed && text != nullptr ? *text : std::string()});
+    }
+    if (computed && before) {
+        const std::string* population = outcome.Field(kPopulationField);
+        const std::optional<double> N = population != nullptr ? ParseFiniteNumber(*population) : std::nullopt;
+        if (N && *N > 0) {
+            outcome.populationSize = *N;
+            const SavedState after = Save();
+            Restore(*before);
+            Apply({kPopulationField, "0"});
+            const int writesAgain = view.WriteCount();
+            view.Click(group.buttonId);
+            const bool again = view.WriteCount() > writesAgain;
+            for (const ui::GroupResult& result : group.results) {
+                const FieldBinding* binding = FindField(result.field);
+                outcome.uncorrectedResults.push_back(
+                    {result.field, again && binding != nullptr ? FieldTextOf(*binding) : std::string()});
+            }
+            Restore(after);
+        }
     }
     return outcome;
 }

@@ -138,6 +138,11 @@ struct Outcome {
     // stopped calculation are empty texts (the screen keeps what it showed).
     std::vector<FieldText> inputs;
     std::vector<FieldText> results;
+    // A computed group that reads a population size N > 0 (an input named
+    // "populationSize"): N, and the group's results computed again with no
+    // population given, for the survey adjustments. 0 and empty otherwise.
+    double populationSize = 0;
+    std::vector<FieldText> uncorrectedResults;
 
     bool Computed() const { return status == Status::Computed; }
     // The text of a field, an input or a result by name; nullptr for none.

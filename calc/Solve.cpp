@@ -53,8 +53,12 @@ public:
         if (const auto count = CountOf(point.outcome, m_result)) {
             if (!m_adjusted) {
                 point.result = static_cast<double>(*count);
-            } else if (const auto adjusted = AdjustedCount(*count, *m_adjustment)) {
-                point.result = static_cast<double>(*adjusted);
+            } else {
+                for (const AdjustedResult& adjusted : AdjustResults(point.outcome, m_group, *m_adjustment)) {
+                    if (adjusted.name == m_result && adjusted.count) {
+                        point.result = static_cast<double>(*adjusted.count);
+                    }
+                }
             }
         }
         return point;

@@ -215,6 +215,14 @@ void CheckCombinations(const CalcRequest& request, bool fields)
     if (request.clusterSize.has_value() != request.icc.has_value()) {
         throw UsageError("--cluster-size and --icc go together: the design effect is 1 + (M - 1) x ICC");
     }
+    if (request.clusterSize && request.icc) {
+        const std::string reason =
+            calc::RefusalMessage(calc::CheckClusterDesignEffect(*request.clusterSize, *request.icc));
+        if (!reason.empty()) {
+            throw UsageError("--cluster-size " + calc::NumberText(*request.clusterSize) + " --icc " +
+                             calc::NumberText(*request.icc) + ": " + reason);
+        }
+    }
     if (fields && (!request.vary.empty() || request.solve || request.HasAdjustment() || request.report)) {
         throw UsageError("--fields takes a PAGE only, without --vary, --solve, --report or adjustments");
     }

@@ -36,6 +36,8 @@ namespace dornavo::cli {
 namespace {
 
 constexpr const char* kProgram = "dornavo-calc";
+constexpr const char* kAdjustedTooLarge =
+    "an adjusted count is above 2147483647, the largest size the program holds: it cannot be given";
 
 std::string Quoted(const std::string& text)
 {
@@ -87,6 +89,8 @@ std::optional<calc::Adjustment> AdjustmentOf(const CalcRequest& request)
         adjustment.designEffect = *request.deff;
     } else if (request.clusterSize) {
         adjustment.designEffect = calc::ClusterDesignEffect(*request.clusterSize, *request.icc);
+        adjustment.clusterSize = *request.clusterSize;
+        adjustment.intraClusterCorrelation = *request.icc;
     }
     adjustment.nonresponse = request.nonresponse.value_or(0);
     return adjustment;
@@ -109,26 +113,69 @@ std::string CountJson(const std::optional<double>& count)
     return count ? calc::NumberText(*count) : "null";
 }
 
-void PrintAdjustedPlain(std::ostream& out, const calc::Adjustment& adjustment,
+// "the adjusted count of sampleSize1, 700, exceeds the population size of 500"
+std::string ExceedsPopulationWarning(const calc::AdjustedResult& result, double populationSize)
+{
+    return "the adjusted count of " + result.name + ", " + CountText(result.count) +
+           ", exceeds the population size of " + calc::NumberText(populationSize);
+}
+
+std::vector<std::string> AdjustedWarnings(const calc::Outcome& outcome,
+                                          const std::vector<calc::AdjustedResult>& adjusted)
+{
+    std::vector<std::string> warnings;
+    for (const calc::AdjustedResult& result : adjusted) {
+        if (result.exceedsPopulation) {
+            warnings.push_back(ExceedsPopulationWarning(result, outcome.populationSize));
+        }
+    }
+    if (calc::AnyAdjustedCountTooLarge(outcome, adjusted)) {
+        warnings.push_back(kAdjustedTooLarge);
+    }
+    return warnings;
+}
+
+void PrintAdjustedPlain(std::ostream& out, const calc::Outcome& outcome, const calc::Adjustment& adjustment,
                         const std::vector<calc::AdjustedResult>& adjusted)
 {
+    for (const std::string& warning : AdjustedWarnings(outcome, adjusted)) {
+        out << "warning: " << warning << '\n';
+    }
     out << "adjusted.designEffect=" << calc::NumberText(adjustment.designEffect) << '\n'
         << "adjusted.nonresponse=" << calc::NumberText(adjustment.nonresponse) << '\n'
         << "adjusted.factor=" << calc::NumberText(adjustment.Factor()) << '\n';
     for (const calc::AdjustedResult& result : adjusted) {
         out << "adjusted." << result.name << '=' << CountText(result.count) << '\n';
     }
+    if (adjustment.clusterSize > 0) {
+        out << "adjusted.clusterSize=" << calc::NumberText(adjustment.clusterSize) << '\n';
+        for (const calc::AdjustedResult& result : adjusted) {
+            out << "adjusted.clusters." << result.name << '=' << CountText(result.clusters) << '\n';
+        }
+    }
 }
 
-std::string AdjustedJson(const calc::Adjustment& adjustment, const std::vector<calc::AdjustedResult>& adjusted)
+std::string WarningsJson(const std::vector<std::string>& warnings);
+
+std::string AdjustedJson(const calc::Outcome& outcome, const calc::Adjustment& adjustment,
+                         const std::vector<calc::AdjustedResult>& adjusted)
 {
     std::string json = "{\"designEffect\": " + calc::NumberText(adjustment.designEffect) +
                        ", \"nonresponse\": " + calc::NumberText(adjustment.nonresponse) +
-                       ", \"factor\": " + calc::NumberText(adjustment.Factor()) + ", \"results\": {";
+                       ", \"factor\": " + calc::NumberText(adjustment.Factor()) +
+                       ", \"warnings\": " + WarningsJson(AdjustedWarnings(outcome, adjusted)) + ", \"results\": {";
     for (std::size_t i = 0; i < adjusted.size(); ++i) {
         json += (i == 0 ? "" : ", ") + JsonString(adjusted[i].name) + ": " + CountJson(adjusted[i].count);
     }
-    return json + "}}";
+    json += "}";
+    if (adjustment.clusterSize > 0) {
+        json += ", \"clusterSize\": " + calc::NumberText(adjustment.clusterSize) + ", \"clusters\": {";
+        for (std::size_t i = 0; i < adjusted.size(); ++i) {
+            json += (i == 0 ? "" : ", ") + JsonString(adjusted[i].name) + ": " + CountJson(adjusted[i].clusters);
+        }
+        json += "}";
+    }
+    return json + "}";
 }
 
 std::string FieldsJson(const std::vector<calc::FieldText>& fields)
@@ -149,6 +196,13 @@ std::string WarningsJson(const std::vector<std::string>& warnings)
     return json + "]";
 }
 
+// A computed count whose adjusted count cannot be held.
+bool AdjustedTooLarge(const calc::Outcome& outcome, const ui::PageGroup& group,
+                      const std::optional<calc::Adjustment>& adjustment)
+{
+    return adjustment && calc::AnyAdjustedCountTooLarge(outcome, calc::AdjustResults(outcome, group, *adjustment));
+}
+
 // One calculation: the warnings, then every field; with an adjustment, the
 // adjusted counts after them.
 void PrintOutcome(std::ostream& out, bool json, const calc::Outcome& outcome, const ui::PageGroup& group,
@@ -162,14 +216,14 @@ void PrintOutcome(std::ostream& out, bool json, const calc::Outcome& outcome, co
             out << field.name << '=' << field.text << '\n';
         }
         if (adjustment) {
-            PrintAdjustedPlain(out, *adjustment, calc::AdjustResults(outcome, group, *adjustment));
+            PrintAdjustedPlain(out, outcome, *adjustment, calc::AdjustResults(outcome, group, *adjustment));
         }
         return;
     }
     out << "{\"ok\": " << (outcome.Computed() ? "true" : "false") << ", \"warnings\": " << WarningsJson(outcome.warnings)
         << ", \"fields\": " << FieldsJson(outcome.fields);
     if (adjustment) {
-        out << ", \"adjusted\": " << AdjustedJson(*adjustment, calc::AdjustResults(outcome, group, *adjustment));
+        out << ", \"adjusted\": " << AdjustedJson(outcome, *adjustment, calc::AdjustResults(outcome, group, *adjustment));
     }
     out << "}\n";
 }
@@ -253,7 +307,7 @@ void PrintScenario(std::ostream& out, bool json, const std::vector<calc::Variati
                 << ", \"warnings\": " << WarningsJson(outcome.warnings) << ", \"inputs\": " << FieldsJson(outcome.inputs)
                 << ", \"results\": " << FieldsJson(outcome.results) << ", \"fields\": " << FieldsJson(outcome.fields);
             if (adjustment) {
-                out << ", \"adjusted\": " << AdjustedJson(*adjustment, calc::AdjustResults(outcome, group, *adjustment));
+                out << ", \"adjusted\": " << AdjustedJson(outcome, *adjustment, calc::AdjustResults(outcome, group, *adjustment));
             }
             out << "}";
             if (!out) {
@@ -452,8 +506,10 @@ int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
         } else {
             PrintScenario(out, request.json, variations, points, group, adjustment);
         }
-        const bool allComputed = std::all_of(points.begin(), points.end(),
-                                             [](const calc::ScenarioPoint& point) { return point.outcome.Computed(); });
+        const bool allComputed =
+            std::all_of(points.begin(), points.end(), [&](const calc::ScenarioPoint& point) {
+                return point.outcome.Computed() && !AdjustedTooLarge(point.outcome, group, adjustment);
+            });
         return allComputed ? kComputed : kStopped;
     }
 
@@ -476,15 +532,23 @@ int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
         session.Apply(setting);
     }
     const calc::Outcome outcome = session.Press(group);
+    const bool tooLarge = AdjustedTooLarge(outcome, group, adjustment);
+    if (request.report && tooLarge) {
+        err << kProgram << ": no report: " << kAdjustedTooLarge << '\n';
+        return kStopped;
+    }
     if (request.report) {
         report::ReportInput input =
             report::ReportInputOf(target.entry->number, group, outcome, DesignOf(request, adjustment));
         input.exactCheck = request.exact.value_or(false);
         return PrintReport(request, input, outcome.Computed(), out, err);
     }
+    if (tooLarge) {
+        err << kProgram << ": " << kAdjustedTooLarge << '\n';
+    }
     if (!request.exact.value_or(true) || !outcome.Computed() || !calc::HasExactCheck(target.entry->number, target.group)) {
         PrintOutcome(out, request.json, outcome, group, adjustment);
-        return outcome.Computed() ? kComputed : kStopped;
+        return outcome.Computed() && !tooLarge ? kComputed : kStopped;
     }
     // The exact check after the fields: a line, or a member of the object.
     const std::optional<calc::ExactCheck> check = calc::CheckExactly(calculation, outcome);
@@ -498,7 +562,7 @@ int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
         out << text;
         if (check) out << ExactLine(*check) << '\n';
     }
-    return kComputed;
+    return tooLarge ? kStopped : kComputed;
 }
 
 // A field's label in a message language, from the translations of the
@@ -600,14 +664,17 @@ std::string UsageText()
            "           with the calculation there (RESULT <= VALUE, within 1e-6 relative).\n"
            "             " + kProgram + " 1 2 --solve power2 --target sampleSize2=150\n"
            "\n"
-           "Survey adjustments (each count also adjusted: ceil(count x deff / (1 - R))):\n"
-           "--deff D   the design effect, at least 1\n"
+           "Survey adjustments (each count also adjusted: ceil(count x deff / (1 - R)); with\n"
+           "a population size N, ceil(c(n0 x deff) / (1 - R)), n0 the size with no N and\n"
+           "c(x) = x / (x / N + 1); with clusters of M, also ceil(adjusted / M) clusters):\n"
+           "--deff D   the design effect, 1 <= D <= 100\n"
            "             " + kProgram + " 1 1 --deff 2\n"
            "--cluster-size M --icc RHO\n"
-           "           the design effect of clusters of M (>= 1): 1 + (M - 1) x RHO, RHO in [0, 1]\n"
+           "           the design effect of clusters of M (1 to 10000): 1 + (M - 1) x RHO,\n"
+           "           RHO in [0, 1], at most 100\n"
            "             " + kProgram + " 1 1 --cluster-size 20 --icc 0.05\n"
            "--nonresponse R\n"
-           "           the expected non-response, 0 <= R < 1\n"
+           "           the expected non-response, 0 <= R <= 0.95\n"
            "             " + kProgram + " 1 1 --deff 1.5 --nonresponse 0.2\n"
            "           With --solve, --target adjusted.RESULT=VALUE solves for the adjusted count.\n"
            "\n"

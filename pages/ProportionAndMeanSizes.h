@@ -110,6 +110,15 @@ inline void ClearSmallPopulation(double& populationSize)
     }
 }
 
+// c(n) = n / (n / N + 1): a simple random sample's size n corrected for a
+// population of N > 0, always below N. The pages and the survey
+// adjustments correct sizes with this one rule.
+template <typename Real>
+Real PopulationCorrected(Real n, Real populationSize)
+{
+    return n / (n / populationSize + 1);
+}
+
 // The finite-population correction of a size n for a population of N (none
 // when N is 0): n / (n / N + 1), truncated toward zero. The corrected size
 // rises with N and stays below both n and N, so it has no jump; it is kept at
@@ -120,7 +129,7 @@ inline std::int32_t CorrectForPopulation(std::int32_t n, double populationSize)
         return n;
     }
     const double size = static_cast<double>(n);
-    const std::int32_t corrected = static_cast<std::int32_t>(size / (size / populationSize + 1));
+    const std::int32_t corrected = static_cast<std::int32_t>(PopulationCorrected(size, populationSize));
     return corrected < 1 ? 1 : corrected;
 }
 

@@ -20,12 +20,29 @@ ReportInput ReportInputOf(int page, const ui::PageGroup& group, const calc::Outc
         adjustments.clusterSize = design->clusterSize;
         adjustments.intraclassCorrelation = design->intraclassCorrelation;
         adjustments.nonResponse = design->adjustment.nonresponse;
-        for (const calc::AdjustedResult& adjusted : calc::AdjustResults(outcome, group, design->adjustment)) {
-            // A count the calculation did not give, or beyond what a double
-            // holds exactly, has no adjusted count to show.
-            if (adjusted.count) {
-                adjustments.adjustedCounts.emplace_back(adjusted.name, *adjusted.count);
+        calc::Adjustment adjustment = design->adjustment;
+        if (design->clusterSize && adjustment.clusterSize <= 0) {
+            adjustment.clusterSize = *design->clusterSize;
+        }
+        const std::vector<calc::AdjustedResult> adjusted = calc::AdjustResults(outcome, group, adjustment);
+        bool corrected = false;
+        for (const calc::AdjustedResult& result : adjusted) {
+            // A count the calculation did not give, or beyond what the
+            // program holds, has no adjusted count to show.
+            if (result.count) {
+                adjustments.adjustedCounts.emplace_back(result.name, *result.count);
             }
+            if (result.clusters) {
+                adjustments.clusters.emplace_back(result.name, *result.clusters);
+            }
+            if (result.exceedsPopulation) {
+                adjustments.aboveThePopulation.push_back(result.name);
+            }
+            const auto uncorrected = calc::UncorrectedCountOf(outcome, result.name);
+            corrected = corrected || (uncorrected && uncorrected != calc::CountOf(outcome, result.name));
+        }
+        if (corrected) {
+            adjustments.populationSize = outcome.populationSize;
         }
         input.adjustments = std::move(adjustments);
     }

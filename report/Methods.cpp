@@ -1221,37 +1221,70 @@ std::vector<std::string> AdjustmentSentences(const GroupSpec& described, const A
                        {{"m", ProseNumber(*adjustments.clusterSize, language)},
                         {"icc", ProseNumber(*adjustments.intraclassCorrelation, language)}});
     }
-    std::string counts;
-    for (std::size_t i = 0; i < adjustments.adjustedCounts.size(); ++i) {
-        const auto& [field, count] = adjustments.adjustedCounts[i];
+    const auto nounOf = [&](const std::string& field) {
         std::string noun = Say(language, kSubjects);
         for (const CountSpec& known : described.counts) {
             if (known.field == field) {
                 noun = Say(language, known.noun);
             }
         }
-        if (i > 0) {
-            counts += i + 1 == adjustments.adjustedCounts.size()
-                          ? std::string(" ") + Say(language, {"et", "y", "and"}) + " "
-                          : std::string(", ");
+        return noun;
+    };
+    const auto joined = [&](const std::vector<std::string>& items) {
+        std::string text;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) {
+                text += i + 1 == items.size() ? std::string(" ") + Say(language, {"et", "y", "and"}) + " "
+                                              : std::string(", ");
+            }
+            text += items[i];
         }
-        counts += ProseInteger(count, language) + " " + noun;
+        return text;
+    };
+    std::vector<std::string> countItems;
+    for (const auto& [field, count] : adjustments.adjustedCounts) {
+        countItems.push_back(ProseInteger(count, language) + " " + nounOf(field));
+    }
+    const std::string counts = joined(countItems);
+    std::string population;
+    if (adjustments.populationSize) {
+        population = Fill(Say(language, {" avant la correction pour une population de {N}",
+                                         " antes de la corrección por una población de {N}",
+                                         " before the correction for a population of {N}"}),
+                          {{"N", ProseNumber(*adjustments.populationSize, language)}});
     }
     const Values values{{"effect", effect},
+                        {"population", population},
                         {"r", ProsePercent(adjustments.nonResponse, language)},
                         {"counts", counts.empty() ? "—" : counts}};
     sentences.push_back(Fill(Say(language, {"Pour tenir compte du plan de sondage et des non-réponses, les effectifs "
-                                            "ont été multipliés par {effect} et divisés par le taux de réponse "
-                                            "attendu (non-réponse de {r}), puis arrondis à l'entier supérieur : "
-                                            "{counts}.",
+                                            "ont été multipliés par {effect}{population} et divisés par le taux de "
+                                            "réponse attendu (non-réponse de {r}), puis arrondis à l'entier "
+                                            "supérieur : {counts}.",
                                             "Para tener en cuenta el diseño muestral y la falta de respuesta, los "
-                                            "tamaños se multiplicaron por {effect} y se dividieron por la tasa de "
-                                            "respuesta esperada (no respuesta del {r}), redondeando al entero "
-                                            "superior: {counts}.",
+                                            "tamaños se multiplicaron por {effect}{population} y se dividieron por "
+                                            "la tasa de respuesta esperada (no respuesta del {r}), redondeando al "
+                                            "entero superior: {counts}.",
                                             "To allow for the survey design and non-response, the counts were "
-                                            "multiplied by {effect} and divided by the expected response rate "
-                                            "(non-response of {r}), rounding up: {counts}."}),
+                                            "multiplied by {effect}{population} and divided by the expected response "
+                                            "rate (non-response of {r}), rounding up: {counts}."}),
                              values));
+    if (adjustments.clusterSize && !adjustments.clusters.empty()) {
+        std::vector<std::string> clusterItems;
+        for (const auto& [field, clusters] : adjustments.clusters) {
+            const bool one = adjustments.clusters.size() == 1;
+            clusterItems.push_back(Fill(Say(language, one ? Phrase{"{k} grappes", "{k} conglomerados", "{k} clusters"}
+                                                          : Phrase{"{k} grappes pour les {noun}",
+                                                                   "{k} conglomerados para los {noun}",
+                                                                   "{k} clusters for the {noun}"}),
+                                        {{"k", ProseInteger(clusters, language)}, {"noun", nounOf(field)}}));
+        }
+        sentences.push_back(Fill(Say(language, {"Avec des grappes de {m} sujets, il faut {clusters}.",
+                                                "Con conglomerados de {m} sujetos, se necesitan {clusters}.",
+                                                "With clusters of {m} subjects, this takes {clusters}."}),
+                                 {{"m", ProseNumber(*adjustments.clusterSize, language)},
+                                  {"clusters", joined(clusterItems)}}));
+    }
     if (language == Language::French) {
         for (std::string& sentence : sentences) {
             sentence = FrenchPunctuation(sentence);

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <memory>
 
+#include "calc/NumberText.h"
 #include "pages/PageRegistry.h"
 #include "report/GroupSpecs.h"
 #include "report/NumberText.h"
@@ -140,6 +141,15 @@ const Phrase kField{"Champ", "Campo", "Field"};
 const Phrase kValue{"Valeur", "Valor", "Value"};
 const Phrase kWarnings{"Messages", "Mensajes", "Messages"};
 const Phrase kAdjustments{"Ajustements", "Ajustes", "Adjustments"};
+const Phrase kClusterSize{"Taille des grappes :", "Tamaño de los conglomerados:", "Cluster size:"};
+const Phrase kCorrelation{"Corrélation intra-classe :", "Correlación intraclase:", "Intraclass correlation:"};
+const Phrase kDesignEffect{"Effet de plan :", "Efecto de diseño:", "Design effect:"};
+const Phrase kNonresponse{"Non-réponse attendue :", "No respuesta esperada:", "Expected non-response:"};
+const Phrase kAdjustedRow{"{label} ajusté =", "{label} ajustado =", "{label} adjusted ="};
+const Phrase kClustersRow{"Grappes pour {label} =", "Conglomerados para {label} =", "Clusters for {label} ="};
+const Phrase kAbovePopulation{"L'effectif ajusté ({label}) dépasse la taille de la population ({N}).",
+                              "El tamaño ajustado ({label}) supera el tamaño de la población ({N}).",
+                              "The adjusted count ({label}) exceeds the population size ({N})."};
 const Phrase kMethods{"Méthode", "Método", "Methods"};
 const Phrase kFormula{"Formule", "Fórmula", "Formula"};
 const Phrase kReferences{"Références", "Referencias", "References"};
@@ -175,12 +185,49 @@ ReportContent ComposeReport(const ReportInput& input, const ReportOptions& optio
     for (const RowSpec& row : described.inputs(fields)) {
         content.inputs.push_back(MakeRow(*page, fields, row, language));
     }
+    std::vector<std::pair<std::string, std::string>> resultLabels; // field, label
     for (const RowSpec& row : described.results(fields)) {
         content.results.push_back(MakeRow(*page, fields, row, language));
+        resultLabels.emplace_back(row.field, content.results.back().label);
     }
     content.warnings = input.warnings;
     if (input.adjustments) {
-        content.adjustments = AdjustmentSentences(described, *input.adjustments, language);
+        const Adjustments& adjusted = *input.adjustments;
+        content.adjustments = AdjustmentSentences(described, adjusted, language);
+        // What the user entered, then the adjusted counts and clusters.
+        if (adjusted.clusterSize && adjusted.intraclassCorrelation) {
+            content.inputs.push_back({Say(language, kClusterSize), calc::NumberText(*adjusted.clusterSize)});
+            content.inputs.push_back({Say(language, kCorrelation), calc::NumberText(*adjusted.intraclassCorrelation)});
+        }
+        content.inputs.push_back({Say(language, kDesignEffect), calc::NumberText(adjusted.designEffect)});
+        content.inputs.push_back({Say(language, kNonresponse), calc::NumberText(adjusted.nonResponse)});
+        // A result's label without its trailing "=" or ":" ("n", "n (cas)").
+        const auto labelOf = [&](const std::string& field) {
+            std::string text = field;
+            for (const auto& [name, label] : resultLabels) {
+                if (name == field) {
+                    text = label;
+                }
+            }
+            while (!text.empty() && (text.back() == '=' || text.back() == ':' || text.back() == ' ')) {
+                text.pop_back();
+            }
+            return text;
+        };
+        for (const auto& [field, count] : adjusted.adjustedCounts) {
+            content.results.push_back({Fill(Say(language, kAdjustedRow), {{"label", labelOf(field)}}),
+                                       std::to_string(count)});
+        }
+        for (const auto& [field, clusters] : adjusted.clusters) {
+            content.results.push_back({Fill(Say(language, kClustersRow), {{"label", labelOf(field)}}),
+                                       std::to_string(clusters)});
+        }
+        for (const std::string& field : adjusted.aboveThePopulation) {
+            content.warnings.push_back(
+                Fill(Say(language, kAbovePopulation),
+                     {{"label", labelOf(field)},
+                      {"N", calc::NumberText(adjusted.populationSize.value_or(0))}}));
+        }
     }
     for (const std::string& formula : described.formulas) {
         const std::string html = DocumentHtml(formula);

@@ -24,8 +24,9 @@ enum class Language { French, Spanish, English };
 std::optional<Language> LanguageFromName(const std::string& name);
 
 // The survey adjustments of a calculation: each count of the group multiplied
-// by the design effect and divided by the response rate (1 - nonResponse),
-// rounded up.
+// by the design effect (before the finite-population correction, when the
+// page corrected the group for a population) and divided by the response rate
+// (1 - nonResponse), rounded up.
 struct Adjustments {
     double designEffect = 1;
     // When the design effect comes from clusters: 1 + (clusterSize - 1) × icc.
@@ -34,6 +35,12 @@ struct Adjustments {
     double nonResponse = 0;
     // The adjusted counts, by the name of the result field they adjust.
     std::vector<std::pair<std::string, std::int64_t>> adjustedCounts;
+    // With a cluster size: the number of clusters of each adjusted count.
+    std::vector<std::pair<std::string, std::int64_t>> clusters;
+    // The results whose adjusted count exceeds the population size.
+    std::vector<std::string> aboveThePopulation;
+    // The population size the counts were corrected for, none when none.
+    std::optional<double> populationSize;
 };
 
 struct ReportInput {

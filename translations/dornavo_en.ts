@@ -65,6 +65,14 @@
         <source>ajusté : %1</source>
         <translation>adjusted: %1</translation>
     </message>
+    <message>
+        <source>(%1 grappes de %2)</source>
+        <translation>(%1 clusters of %2)</translation>
+    </message>
+    <message>
+        <source>attention : %1 dépasse la taille de la population (%2)</source>
+        <translation>warning: %1 exceeds the population size (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioMessages</name>
@@ -248,6 +256,26 @@
         <source>Pas de solution : le calcul s&apos;arrête à %1 = %2.</source>
         <translation>No solution: the calculation stops at %1 = %2.</translation>
     </message>
+    <message>
+        <source>la non-réponse doit valoir au moins 0</source>
+        <translation>the non-response must be at least 0</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan doit valoir au plus 100</source>
+        <translation>the design effect must be at most 100</translation>
+    </message>
+    <message>
+        <source>la taille des grappes doit valoir au plus 10000</source>
+        <translation>the cluster size must be at most 10000</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan des grappes, 1 + (taille - 1) × corrélation, doit valoir au plus 100</source>
+        <translation>the design effect of the clusters, 1 + (size - 1) × correlation, must be at most 100</translation>
+    </message>
+    <message>
+        <source>la non-réponse doit valoir au plus 0.95</source>
+        <translation>the non-response must be at most 0.95</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -415,6 +443,10 @@
     <message>
         <source>&amp;Rapport…</source>
         <translation>&amp;Report…</translation>
+    </message>
+    <message>
+        <source>A&amp;justement…</source>
+        <translation>Ad&amp;justment…</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1897,72 @@
     <message>
         <source>Enregistré dans %1</source>
         <translation>Saved to %1</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentDialog</name>
+    <message>
+        <source>Ajustement : %1</source>
+        <translation>Adjustment: %1</translation>
+    </message>
+    <message>
+        <source>Appli&amp;quer</source>
+        <translation>Appl&amp;y</translation>
+    </message>
+    <message>
+        <source>Annu&amp;ler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentFields</name>
+    <message>
+        <source>&amp;Ajustement de l&apos;enquête</source>
+        <translation>Survey &amp;adjustment</translation>
+    </message>
+    <message>
+        <source>Effet de pla&amp;n :</source>
+        <translation>Desig&amp;n effect:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ille des grappes :</source>
+        <translation>Cluster si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>corrélation intra-grappe :</source>
+        <translation>intra-cluster correlation:</translation>
+    </message>
+    <message>
+        <source>Non-réponse atten&amp;due :</source>
+        <translation>Expecte&amp;d non-response:</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
+        <translation>the design effect is not a number</translation>
+    </message>
+    <message>
+        <source>la taille des grappes n&apos;est pas un nombre</source>
+        <translation>the cluster size is not a number</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
+        <translation>the intra-cluster correlation is not a number</translation>
+    </message>
+    <message>
+        <source>la non-réponse n&apos;est pas un nombre</source>
+        <translation>the non-response is not a number</translation>
+    </message>
+    <message>
+        <source>Aucun ajustement : les effectifs de la page.</source>
+        <translation>No adjustment: the sizes the page gives.</translation>
+    </message>
+    <message>
+        <source>Ajustement refusé : %1</source>
+        <translation>Adjustment refused: %1</translation>
+    </message>
+    <message>
+        <source>Effet de plan %1, non-réponse %2 : %3</source>
+        <translation>Design effect %1, non-response %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,14 @@
         <source>ajusté : %1</source>
         <translation>ajustado: %1</translation>
     </message>
+    <message>
+        <source>(%1 grappes de %2)</source>
+        <translation>(%1 conglomerados de %2)</translation>
+    </message>
+    <message>
+        <source>attention : %1 dépasse la taille de la population (%2)</source>
+        <translation>atención: %1 supera el tamaño de la población (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioMessages</name>
@@ -248,6 +256,26 @@
         <source>Pas de solution : le calcul s&apos;arrête à %1 = %2.</source>
         <translation>Sin solución: el cálculo se detiene en %1 = %2.</translation>
     </message>
+    <message>
+        <source>la non-réponse doit valoir au moins 0</source>
+        <translation>la no respuesta debe ser al menos 0</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan doit valoir au plus 100</source>
+        <translation>el efecto de diseño debe ser como máximo 100</translation>
+    </message>
+    <message>
+        <source>la taille des grappes doit valoir au plus 10000</source>
+        <translation>el tamaño de los conglomerados debe ser como máximo 10000</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan des grappes, 1 + (taille - 1) × corrélation, doit valoir au plus 100</source>
+        <translation>el efecto de diseño de los conglomerados, 1 + (tamaño - 1) × correlación, debe ser como máximo 100</translation>
+    </message>
+    <message>
+        <source>la non-réponse doit valoir au plus 0.95</source>
+        <translation>la no respuesta debe ser como máximo 0.95</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -415,6 +443,10 @@
     <message>
         <source>&amp;Rapport…</source>
         <translation>&amp;Informe…</translation>
+    </message>
+    <message>
+        <source>A&amp;justement…</source>
+        <translation>A&amp;juste…</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1897,72 @@
     <message>
         <source>Enregistré dans %1</source>
         <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentDialog</name>
+    <message>
+        <source>Ajustement : %1</source>
+        <translation>Ajuste: %1</translation>
+    </message>
+    <message>
+        <source>Appli&amp;quer</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Annu&amp;ler</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentFields</name>
+    <message>
+        <source>&amp;Ajustement de l&apos;enquête</source>
+        <translation>&amp;Ajuste de la encuesta</translation>
+    </message>
+    <message>
+        <source>Effet de pla&amp;n :</source>
+        <translation>Efecto de dise&amp;ño:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ille des grappes :</source>
+        <translation>Tamaño de los conglo&amp;merados:</translation>
+    </message>
+    <message>
+        <source>corrélation intra-grappe :</source>
+        <translation>correlación intraconglomerado:</translation>
+    </message>
+    <message>
+        <source>Non-réponse atten&amp;due :</source>
+        <translation>No respuesta espera&amp;da:</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
+        <translation>el efecto de diseño no es un número</translation>
+    </message>
+    <message>
+        <source>la taille des grappes n&apos;est pas un nombre</source>
+        <translation>el tamaño de los conglomerados no es un número</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
+        <translation>la correlación intraconglomerado no es un número</translation>
+    </message>
+    <message>
+        <source>la non-réponse n&apos;est pas un nombre</source>
+        <translation>la no respuesta no es un número</translation>
+    </message>
+    <message>
+        <source>Aucun ajustement : les effectifs de la page.</source>
+        <translation>Sin ajuste: los tamaños de la página.</translation>
+    </message>
+    <message>
+        <source>Ajustement refusé : %1</source>
+        <translation>Ajuste rechazado: %1</translation>
+    </message>
+    <message>
+        <source>Effet de plan %1, non-réponse %2 : %3</source>
+        <translation>Efecto de diseño %1, no respuesta %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -202,18 +202,42 @@ QString SummaryText(const LastCalculation& last, const std::optional<calc::Adjus
     }
     parts << results.join(QStringLiteral(", "));
     if (adjustment) {
-        QStringList adjusted;
-        for (const calc::AdjustedResult& result : calc::AdjustResults(last.outcome, *last.group, *adjustment)) {
-            adjusted << ResultText(*last.page, result.name,
-                                   result.count ? QString::number(*result.count)
-                                                : QCoreApplication::translate("LastCalculation", "trop grand"));
-        }
+        const QString adjusted = AdjustedText(last, *adjustment);
         if (!adjusted.isEmpty()) {
-            parts << QCoreApplication::translate("LastCalculation", "ajusté : %1")
-                         .arg(adjusted.join(QStringLiteral(", ")));
+            parts << adjusted;
         }
     }
     return parts.join(separator);
+}
+
+QString AdjustedText(const LastCalculation& last, const calc::Adjustment& adjustment)
+{
+    QStringList adjusted;
+    QStringList warnings;
+    for (const calc::AdjustedResult& result : calc::AdjustResults(last.outcome, *last.group, adjustment)) {
+        QString text = ResultText(*last.page, result.name,
+                                  result.count ? QString::number(*result.count)
+                                               : QCoreApplication::translate("LastCalculation", "trop grand"));
+        if (result.clusters) {
+            text += QLatin1Char(' ') + QCoreApplication::translate("LastCalculation", "(%1 grappes de %2)")
+                                           .arg(*result.clusters)
+                                           .arg(QString::number(adjustment.clusterSize, 'g', 15));
+        }
+        adjusted << text;
+        if (result.exceedsPopulation) {
+            warnings << QCoreApplication::translate("LastCalculation",
+                                                    "attention : %1 dépasse la taille de la population (%2)")
+                            .arg(ResultText(*last.page, result.name, QString::number(*result.count)))
+                            .arg(QString::number(last.outcome.populationSize, 'g', 15));
+        }
+    }
+    if (adjusted.isEmpty()) {
+        return QString();
+    }
+    QStringList parts;
+    parts << QCoreApplication::translate("LastCalculation", "ajusté : %1").arg(adjusted.join(QStringLiteral(", ")));
+    parts << warnings;
+    return parts.join(QStringLiteral(" · "));
 }
 
 QString ClipboardText(const LastCalculation& last, const std::optional<calc::Adjustment>& adjustment)

@@ -46,6 +46,10 @@ QString ResultLabel(const ui::CalculatorPage& page, const std::string& field);
 // "n = 323": a result with its label.
 QString ResultText(const ui::CalculatorPage& page, const std::string& field, const QString& value);
 
+// "ajusté : n = 346 (18 grappes de 20)", and a warning after " · " for each
+// adjusted count above the population size.
+QString AdjustedText(const LastCalculation& last, const calc::Adjustment& adjustment);
+
 // "Proportion (pourcentage) · 1. Pour évaluer … · n = 323", and the adjusted
 // counts after " · " when an adjustment is given.
 QString SummaryText(const LastCalculation& last, const std::optional<calc::Adjustment>& adjustment);

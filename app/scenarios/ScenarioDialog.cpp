@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "app/FileSaving.h"
+#include "app/scenarios/AdjustmentFields.h"
 #include "app/scenarios/ScenarioChart.h"
 #include "app/scenarios/ScenarioMessages.h"
 #include "app/scenarios/ScenarioTableModel.h"
@@ -49,11 +51,37 @@ std::string Text(double x)
 // Values around the current one within the accepted range: half and one and a
 // half times it, or halfway to a bound the range stops at.
 struct Around {
-    double low;
-    double high;
+    double low = 0;
+    double high = 0;
 };
 
-std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string& current)
+// The value of no effect of an effect input in a calculation; none for
+// another input, or when the field that holds it is no number.
+std::optional<double> NoEffectOf(const ui::GroupInput& input, const calc::Outcome& outcome)
+{
+    if (input.kind != ui::InputKind::Effect) {
+        return std::nullopt;
+    }
+    if (input.noEffectField.empty()) {
+        return input.noEffectValue;
+    }
+    const std::string* other = outcome.Field(input.noEffectField);
+    return other != nullptr ? calc::ParseFiniteNumber(*other) : std::nullopt;
+}
+
+// An effect's range stays on the side of no effect its value is on: a bound
+// that would reach or cross it comes halfway from the value to it.
+std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string& current,
+                                  const std::optional<double>& noEffect);
+
+std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string& current,
+                                  const calc::Outcome& outcome)
+{
+    return AroundValue(input, current, NoEffectOf(input, outcome));
+}
+
+std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string& current,
+                                  const std::optional<double>& noEffect)
 {
     if (input.kind == ui::InputKind::Setting) {
         return std::nullopt;
@@ -70,6 +98,12 @@ std::optional<Around> AroundValue(const ui::GroupInput& input, const std::string
     }
     if (!input.range.Contains(high)) {
         high = std::isfinite(input.range.high) ? Rounded(v + (input.range.high - v) / 2) : v;
+    }
+    if (noEffect && *noEffect < v && low <= *noEffect) {
+        low = Rounded(v - (v - *noEffect) / 2);
+    }
+    if (noEffect && *noEffect > v && high >= *noEffect) {
+        high = Rounded(v + (*noEffect - v) / 2);
     }
     if (!input.range.Contains(low) || !input.range.Contains(high) || !(low < high)) {
         return std::nullopt;
@@ -224,6 +258,13 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     for (QLineEdit* edit : {m_from, m_to, m_step, m_list, m_secondList}) {
         connect(edit, &QLineEdit::textChanged, this, &ScenarioDialog::ScheduleRecompute);
     }
+    // "Plage" and "Liste" are exclusive between themselves only: their own
+    // group, apart from the adjustment's radio buttons, so that choosing the
+    // one already chosen changes nothing.
+    auto* ways = new QButtonGroup(this);
+    ways->setExclusive(true);
+    ways->addButton(m_rangeChoice);
+    ways->addButton(m_listChoice);
     connect(m_rangeChoice, &QRadioButton::clicked, m_from, [this] { m_from->setFocus(Qt::ShortcutFocusReason); });
     connect(m_listChoice, &QRadioButton::clicked, m_list, [this] { m_list->setFocus(Qt::ShortcutFocusReason); });
     connect(m_rangeChoice, &QRadioButton::toggled, this, [this](bool range) {
@@ -260,54 +301,8 @@ ScenarioDialog::~ScenarioDialog() = default;
 
 QLayout* ScenarioDialog::BuildAdjustmentAndSolve()
 {
-    m_adjustBox = new QGroupBox(tr("&Ajustement de l'enquête"), this);
-    m_adjustBox->setObjectName(QStringLiteral("adjustmentBox"));
-    m_adjustBox->setCheckable(true);
-    m_deffChoice = new QRadioButton(tr("Effet de pla&n :"), m_adjustBox);
-    m_clusterChoice = new QRadioButton(tr("Ta&ille des grappes :"), m_adjustBox);
-    m_deff = new QLineEdit(m_adjustBox);
-    m_clusterSize = new QLineEdit(m_adjustBox);
-    m_icc = new QLineEdit(m_adjustBox);
-    m_nonresponse = new QLineEdit(m_adjustBox);
-    m_adjustText = new QLabel(m_adjustBox);
-    m_adjustText->setWordWrap(true);
-    NeverWidens(m_adjustText);
-    auto* iccLabel = new QLabel(tr("corrélation intra-grappe :"), m_adjustBox);
-    iccLabel->setBuddy(m_icc);
-    auto* nonresponseLabel = new QLabel(tr("Non-réponse atten&due :"), m_adjustBox);
-    nonresponseLabel->setBuddy(m_nonresponse);
-    auto* adjust = new QGridLayout(m_adjustBox);
-    adjust->addWidget(m_deffChoice, 0, 0);
-    adjust->addWidget(m_deff, 0, 1);
-    adjust->addWidget(nonresponseLabel, 0, 2);
-    adjust->addWidget(m_nonresponse, 0, 3);
-    adjust->addWidget(m_clusterChoice, 1, 0);
-    adjust->addWidget(m_clusterSize, 1, 1);
-    adjust->addWidget(iccLabel, 1, 2);
-    adjust->addWidget(m_icc, 1, 3);
-    adjust->addWidget(m_adjustText, 2, 0, 1, 4);
-
-    const calc::Adjustment given = m_adjustment.value_or(calc::Adjustment{});
-    m_adjustBox->setChecked(m_adjustment.has_value());
-    m_deffChoice->setChecked(true);
-    m_deff->setText(QString::fromStdString(Text(given.designEffect)));
-    m_nonresponse->setText(QString::fromStdString(Text(given.nonresponse)));
-    m_clusterSize->setEnabled(false);
-    m_icc->setEnabled(false);
-    connect(m_adjustBox, &QGroupBox::toggled, this, &ScenarioDialog::OnAdjustmentEdited);
-    // Choosing a way (by its mnemonic too) goes on to its first field.
-    connect(m_deffChoice, &QRadioButton::clicked, m_deff, [this] { m_deff->setFocus(Qt::ShortcutFocusReason); });
-    connect(m_clusterChoice, &QRadioButton::clicked, m_clusterSize,
-            [this] { m_clusterSize->setFocus(Qt::ShortcutFocusReason); });
-    connect(m_deffChoice, &QRadioButton::toggled, this, [this](bool deff) {
-        m_deff->setEnabled(deff);
-        m_clusterSize->setEnabled(!deff);
-        m_icc->setEnabled(!deff);
-        OnAdjustmentEdited();
-    });
-    for (QLineEdit* edit : {m_deff, m_clusterSize, m_icc, m_nonresponse}) {
-        connect(edit, &QLineEdit::textChanged, this, &ScenarioDialog::OnAdjustmentEdited);
-    }
+    m_adjustBox = new AdjustmentFields(m_last, m_adjustment, this);
+    connect(m_adjustBox, &AdjustmentFields::Edited, this, &ScenarioDialog::OnAdjustmentEdited);
 
     auto* solveBox = new QGroupBox(tr("Résoudre"), this);
     solveBox->setObjectName(QStringLiteral("solveBox"));
@@ -392,60 +387,32 @@ void ScenarioDialog::OnSolveResultChosen()
     if (isAdjusted) {
         field.remove(0, adjusted.size());
     }
-    std::optional<std::int64_t> count = calc::CountOf(m_last.outcome, field.toStdString());
-    if (count && isAdjusted) {
-        count = m_adjustment ? calc::AdjustedCount(*count, *m_adjustment) : std::nullopt;
+    QString target;
+    if (!isAdjusted) {
+        if (const std::optional<std::int64_t> count = calc::CountOf(m_last.outcome, field.toStdString())) {
+            target = QString::number(*count);
+        }
+    } else if (m_adjustment) {
+        for (const calc::AdjustedResult& result : calc::AdjustResults(m_last.outcome, *m_last.group, *m_adjustment)) {
+            if (result.name == field.toStdString() && result.count) {
+                target = QString::number(*result.count);
+            }
+        }
     }
-    m_solveTarget->setText(count ? QString::number(*count) : QString());
+    m_solveTarget->setText(target);
 }
+
+QRadioButton* ScenarioDialog::DesignEffectChoice() const { return m_adjustBox->DesignEffectChoice(); }
+QRadioButton* ScenarioDialog::ClusterChoice() const { return m_adjustBox->ClusterChoice(); }
+QLineEdit* ScenarioDialog::DesignEffect() const { return m_adjustBox->DesignEffect(); }
+QLineEdit* ScenarioDialog::ClusterSize() const { return m_adjustBox->ClusterSize(); }
+QLineEdit* ScenarioDialog::IntraClusterCorrelation() const { return m_adjustBox->IntraClusterCorrelation(); }
+QLineEdit* ScenarioDialog::Nonresponse() const { return m_adjustBox->Nonresponse(); }
+QLabel* ScenarioDialog::AdjustmentText() const { return m_adjustBox->Text(); }
 
 void ScenarioDialog::OnAdjustmentEdited()
 {
-    m_adjustment.reset();
-    m_adjustmentError.clear();
-    if (m_adjustBox->isChecked()) {
-        const auto number = [](const QLineEdit* edit) {
-            return calc::ParseFiniteNumber(RemoveBlanks(edit->text()).toStdString());
-        };
-        const auto layer = [](calc::AdjustmentRefusal refusal) { return ScenarioMessages::Refusal(refusal); };
-        calc::Adjustment adjustment;
-        QString refused;
-        if (m_deffChoice->isChecked()) {
-            const auto deff = number(m_deff);
-            refused = deff ? layer(calc::CheckDesignEffect(*deff)) : tr("l'effet de plan n'est pas un nombre");
-            adjustment.designEffect = deff.value_or(1);
-        } else {
-            const auto size = number(m_clusterSize);
-            const auto icc = number(m_icc);
-            refused = size ? layer(calc::CheckClusterSize(*size)) : tr("la taille des grappes n'est pas un nombre");
-            if (refused.isEmpty()) {
-                refused = icc ? layer(calc::CheckIntraClusterCorrelation(*icc))
-                              : tr("la corrélation intra-grappe n'est pas un nombre");
-            }
-            if (refused.isEmpty()) {
-                adjustment.designEffect = calc::ClusterDesignEffect(*size, *icc);
-            }
-        }
-        if (refused.isEmpty()) {
-            const auto rate = number(m_nonresponse);
-            refused = rate ? layer(calc::CheckNonresponse(*rate)) : tr("la non-réponse n'est pas un nombre");
-            adjustment.nonresponse = rate.value_or(0);
-        }
-        if (refused.isEmpty()) {
-            m_adjustment = adjustment;
-        } else {
-            m_adjustmentError = refused;
-        }
-    }
-    if (!m_adjustBox->isChecked()) {
-        m_adjustText->setText(tr("Aucun ajustement : les effectifs de la page."));
-    } else if (m_adjustment) {
-        m_adjustText->setText(tr("Effet de plan %1, facteur %2 : effectif ajusté = ⌈n × %2⌉.")
-                                  .arg(QString::fromStdString(Text(m_adjustment->designEffect)),
-                                       QString::fromStdString(Text(m_adjustment->Factor()))));
-    } else {
-        m_adjustText->setText(tr("Ajustement refusé : %1").arg(m_adjustmentError));
-    }
+    m_adjustment = m_adjustBox->Adjustment();
     FillSolveResults();
     ClearSolved(); // solved with another adjustment, or none
     ScheduleRecompute();
@@ -519,7 +486,7 @@ void ScenarioDialog::OnVariedChanged()
     const ui::GroupInput* input = m_last.group->FindInput(field);
     const std::string* current = m_last.outcome.Field(field);
     const std::string text = current != nullptr ? *current : std::string();
-    const std::optional<Around> around = input != nullptr ? AroundValue(*input, text) : std::nullopt;
+    const std::optional<Around> around = input != nullptr ? AroundValue(*input, text, m_last.outcome) : std::nullopt;
     {
         const QSignalBlocker blockFrom(m_from), blockTo(m_to), blockStep(m_step), blockList(m_list);
         if (around) {
@@ -557,7 +524,7 @@ void ScenarioDialog::OnSecondChanged()
     } else {
         const std::string* current = m_last.outcome.Field(field);
         const std::string text = current != nullptr ? *current : std::string();
-        if (const std::optional<Around> around = AroundValue(*input, text)) {
+        if (const std::optional<Around> around = AroundValue(*input, text, m_last.outcome)) {
             m_secondList->setText(QString::fromStdString(Text(around->low) + "," + text + "," + Text(around->high)));
         } else {
             m_secondList->setText(QString::fromStdString(text));

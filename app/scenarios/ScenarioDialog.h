@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "app/FileSaving.h"
+#include "app/scenarios/AdjustmentFields.h"
 #include "app/scenarios/LastCalculation.h"
 #include "calc/Scenario.h"
 #include "calc/Solve.h"
@@ -58,14 +59,14 @@ public:
     QLabel* Status() const { return m_status; }
     ScenarioChart* Chart() const { return m_chart; }
     QTableView* Table() const { return m_table; }
-    QGroupBox* AdjustmentBox() const { return m_adjustBox; }
-    QRadioButton* DesignEffectChoice() const { return m_deffChoice; }
-    QRadioButton* ClusterChoice() const { return m_clusterChoice; }
-    QLineEdit* DesignEffect() const { return m_deff; }
-    QLineEdit* ClusterSize() const { return m_clusterSize; }
-    QLineEdit* IntraClusterCorrelation() const { return m_icc; }
-    QLineEdit* Nonresponse() const { return m_nonresponse; }
-    QLabel* AdjustmentText() const { return m_adjustText; }
+    AdjustmentFields* AdjustmentBox() const { return m_adjustBox; }
+    QRadioButton* DesignEffectChoice() const;
+    QRadioButton* ClusterChoice() const;
+    QLineEdit* DesignEffect() const;
+    QLineEdit* ClusterSize() const;
+    QLineEdit* IntraClusterCorrelation() const;
+    QLineEdit* Nonresponse() const;
+    QLabel* AdjustmentText() const;
     QComboBox* SolveInput() const { return m_solveInput; }
     QComboBox* SolveResult() const { return m_solveResult; }
     QLineEdit* SolveTarget() const { return m_solveTarget; }
@@ -125,7 +126,6 @@ private:
 
     LastCalculation m_last;
     std::optional<calc::Adjustment> m_adjustment;
-    QString m_adjustmentError; // why the adjustment's fields are refused
     std::optional<calc::SolveResult> m_solved;
     std::unique_ptr<calc::PageSession> m_session;
     std::vector<calc::Variation> m_variations;
@@ -144,14 +144,7 @@ private:
     QComboBox* m_chartResult;
     QLabel* m_status;
     // Made by BuildAdjustmentAndSolve.
-    QGroupBox* m_adjustBox = nullptr;
-    QRadioButton* m_deffChoice = nullptr;
-    QRadioButton* m_clusterChoice = nullptr;
-    QLineEdit* m_deff = nullptr;
-    QLineEdit* m_clusterSize = nullptr;
-    QLineEdit* m_icc = nullptr;
-    QLineEdit* m_nonresponse = nullptr;
-    QLabel* m_adjustText = nullptr;
+    AdjustmentFields* m_adjustBox = nullptr;
     QComboBox* m_solveInput = nullptr;
     QComboBox* m_solveResult = nullptr;
     QLineEdit* m_solveTarget = nullptr;

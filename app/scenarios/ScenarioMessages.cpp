@@ -128,7 +128,15 @@ QString ScenarioMessages::Refusal(calc::AdjustmentRefusal refusal)
     case calc::AdjustmentRefusal::CorrelationOutsideZeroOne:
         return tr("la corrélation intra-grappe doit être comprise entre 0 et 1");
     case calc::AdjustmentRefusal::NonresponseOutsideZeroOne:
-        return tr("la non-réponse doit être d'au moins 0 et inférieure à 1");
+        return tr("la non-réponse doit valoir au moins 0");
+    case calc::AdjustmentRefusal::DesignEffectTooLarge:
+        return tr("l'effet de plan doit valoir au plus 100");
+    case calc::AdjustmentRefusal::ClusterSizeTooLarge:
+        return tr("la taille des grappes doit valoir au plus 10000");
+    case calc::AdjustmentRefusal::ClusterDesignEffectTooLarge:
+        return tr("l'effet de plan des grappes, 1 + (taille - 1) × corrélation, doit valoir au plus 100");
+    case calc::AdjustmentRefusal::NonresponseTooLarge:
+        return tr("la non-réponse doit valoir au plus 0.95");
     }
     return QString();
 }

@@ -117,8 +117,11 @@ TEST(CalcRefusals, AdjustmentValuesGiveTheirReason)
         {CheckClusterSize(0.5), AdjustmentRefusal::ClusterSizeBelowOne},
         {CheckIntraClusterCorrelation(1.01), AdjustmentRefusal::CorrelationOutsideZeroOne},
         {CheckIntraClusterCorrelation(-0.01), AdjustmentRefusal::CorrelationOutsideZeroOne},
-        {CheckNonresponse(1), AdjustmentRefusal::NonresponseOutsideZeroOne},
+        {CheckNonresponse(1), AdjustmentRefusal::NonresponseTooLarge},
+        {CheckNonresponse(-0.01), AdjustmentRefusal::NonresponseOutsideZeroOne},
         {CheckNonresponse(0), AdjustmentRefusal::None},
+        {CheckDesignEffect(1e308), AdjustmentRefusal::DesignEffectTooLarge},
+        {CheckClusterSize(1e6), AdjustmentRefusal::ClusterSizeTooLarge},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.refusal, row.expected);

@@ -225,7 +225,45 @@ const Case kCases[] = {
     {"Adjust_IccWithoutCluster", 1, {"1", "1", "--icc", "0.1"}, 2, {}, "go together"},
     {"Adjust_DeffAndCluster", 1, {"1", "1", "--deff", "2", "--cluster-size", "10", "--icc", "0.1"}, 2, {},
      "either --deff or --cluster-size"},
-    {"Adjust_NonresponseOne", 1, {"1", "1", "--nonresponse", "1"}, 2, {}, "below 1"},
+    {"Adjust_NonresponseOne", 1, {"1", "1", "--nonresponse", "1"}, 2, {}, "at most 0.95"},
+    {"Adjust_NonresponseNearOne", 1, {"1", "1", "--nonresponse", "0.9999999", "--report", "text"}, 2, {},
+     "--nonresponse 0.9999999: the non-response rate must be at most 0.95"},
+    {"Adjust_DeffHuge", 1, {"1", "1", "--deff", "1e308", "--nonresponse", "0.5", "--json"}, 2, {},
+     "--deff 1e308: the design effect must be at most 100"},
+    {"Adjust_DeffJustAbove", 1, {"1", "1", "--deff", "100.00001"}, 2, {}, "at most 100"},
+    {"Adjust_DeffHugeSolve", 1,
+     {"1", "1", "--deff", "1e308", "--solve", "precision1", "--target", "adjusted.sampleSize1=1000"}, 2, {},
+     "--deff 1e308: the design effect must be at most 100"},
+    {"Adjust_ClusterTooLarge", 1, {"1", "1", "--cluster-size", "10001", "--icc", "0"}, 2, {}, "at most 10000"},
+    {"Adjust_ClusterEffectTooLarge", 1, {"1", "1", "--cluster-size", "10000", "--icc", "0.05"}, 2, {},
+     "the design effect of the clusters, 1 + (cluster size - 1) x intra-cluster correlation, must be at most 100"},
+    // 96036473 x 100 / 0.05 cannot be held: refused, status 1, no count.
+    {"Adjust_CountTooLarge", 1,
+     {"1", "1", "proportion1=0.5", "precision1=0.0001", "--deff", "100", "--nonresponse", "0.95"}, 1,
+     {"sampleSize1=96036473", "adjusted.sampleSize1="},
+     "an adjusted count is above 2147483647, the largest size the program holds"},
+    {"Adjust_CountTooLargeReport", 1,
+     {"1", "1", "proportion1=0.5", "precision1=0.0001", "--deff", "100", "--nonresponse", "0.95", "--report", "text"},
+     1, {}, "no report: an adjusted count is above 2147483647"},
+    // The design effect before the population's correction (R: n0 <- 387;
+    // x <- n0*2.9; ceiling(x/(x/500+1)) gives 346; / (1 - 0.5) gives 692).
+    {"Adjust_Population", 1,
+     {"1", "1", "proportion1=0.5", "precision1=0.05", "populationSize=500", "--cluster-size", "20", "--icc", "0.1"},
+     0, {"adjusted.sampleSize1=346", "adjusted.clusterSize=20", "adjusted.clusters.sampleSize1=18"}, ""},
+    {"Adjust_AbovePopulation", 1,
+     {"1", "1", "proportion1=0.5", "precision1=0.05", "populationSize=500", "--cluster-size", "20", "--icc", "0.1",
+      "--nonresponse", "0.5"},
+     0,
+     {"warning: the adjusted count of sampleSize1, 692, exceeds the population size of 500",
+      "adjusted.sampleSize1=692", "adjusted.clusters.sampleSize1=35"},
+     ""},
+    {"Adjust_AbovePopulationJson", 1,
+     {"1", "1", "proportion1=0.5", "precision1=0.05", "populationSize=500", "--deff", "2.9", "--nonresponse", "0.5",
+      "--json"},
+     0,
+     {"\"warnings\": [\"the adjusted count of sampleSize1, 692, exceeds the population size of 500\"], "
+      "\"results\": {\"sampleSize1\": 692}}}"},
+     ""},
     {"Adjust_NonresponseNegative", 1, {"1", "1", "--nonresponse", "-0.2"}, 2, {}, "at least 0"},
     {"Adjust_NonresponseMissing", 1, {"1", "1", "--nonresponse"}, 2, {}, "--nonresponse needs a value"},
     {"Adjust_Plain", 1, {"1", "1", "proportion1=0.3", "precision1=0.05", "--deff", "1.5", "--nonresponse", "0.2"}, 0,
@@ -233,8 +271,9 @@ const Case kCases[] = {
       "adjusted.sampleSize1=612"},
      ""},
     {"Adjust_ClusterJson", 1, {"1", "3", "--cluster-size", "20", "--icc", "0.05", "--json"}, 0,
-     {"\"adjusted\": {\"designEffect\": 1.95, \"nonresponse\": 0, \"factor\": 1.95, \"results\": "
-      "{\"firstSampleSize3\": 4688, \"secondSampleSize3\": 4688}}}"},
+     {"\"adjusted\": {\"designEffect\": 1.95, \"nonresponse\": 0, \"factor\": 1.95, \"warnings\": [], "
+      "\"results\": {\"firstSampleSize3\": 4688, \"secondSampleSize3\": 4688}, \"clusterSize\": 20, "
+      "\"clusters\": {\"firstSampleSize3\": 235, \"secondSampleSize3\": 235}}}"},
      ""},
     {"Adjust_StoppedHasNoCount", 1, {"1", "1", "precision1=0.9", "--deff", "2"}, 1, {"adjusted.sampleSize1="}, ""},
 
@@ -406,7 +445,10 @@ TEST(CliSolve, PrintsTheValueAndTheCalculationThere)
               0u)
         << adjusted.out;
     EXPECT_NE(adjusted.out.find("\"resultAtValue\": 999,"), std::string::npos);
-    EXPECT_NE(adjusted.out.find("\"results\": {\"sampleSize1\": 999}}}}\n"), std::string::npos) << adjusted.out;
+    EXPECT_NE(adjusted.out.find("\"results\": {\"sampleSize1\": 999}, \"clusterSize\": 20, \"clusters\": "
+                                "{\"sampleSize1\": 50}}}}\n"),
+              std::string::npos)
+        << adjusted.out;
 }
 
 TEST(CliProgram, JsonEscapesTheTextsAUserTyped)

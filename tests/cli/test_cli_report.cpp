@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,13 +122,18 @@ TEST(CliReport, CarriesTheSurveyAdjustments)
     const ProgramOutcome outcome = RunProgram(args);
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     report::SurveyDesign design;
-    design.adjustment = calc::Adjustment{2, 0.2};
+    design.adjustment = calc::Adjustment{2, 0.2, 11, 0.1};
     design.clusterSize = 11;
     design.intraclassCorrelation = 0.1;
-    // ⌈315 × 2 ÷ 0.8⌉ = 788
+    // n0 = 326 (p 0.3, d 0.05, Student step), N = 10000: 766 to invite, in
+    // 70 clusters. R: n1 <- ceiling(qnorm(.975)^2*.21/.0025);
+    //   n0 <- ceiling(qt(.975, n1-1)^2*.21/.0025); x <- n0*2;
+    //   a <- ceiling(x/(x/10000+1)/0.8); ceiling(a/11)
     EXPECT_TRUE(Contains(outcome.out, "design effect of 2 (clusters of 11 subjects, intraclass correlation of 0.1)"))
         << outcome.out;
-    EXPECT_TRUE(Contains(outcome.out, "788 subjects"));
+    EXPECT_TRUE(Contains(outcome.out, "766 subjects"));
+    EXPECT_TRUE(Contains(outcome.out, "before the correction for a population of 10,000")) << outcome.out;
+    EXPECT_TRUE(Contains(outcome.out, "With clusters of 11 subjects, this takes 70 clusters")) << outcome.out;
     EXPECT_EQ(outcome.out,
               ExpectedReport(ProportionInput(design), report::Language::English, report::ReportFormat::Text,
                              outcome.out));
@@ -221,9 +227,12 @@ TEST(CliReport, ReadsEveryValueThePageWrote)
 // --- The PDF ----------------------------------------------------------------
 
 // The text as words: every run of blanks (no-break spaces included) one
-// space, the ligatures a PDF's fonts use spelled out.
-std::string Words(const std::string& text)
+// space, the ligatures a PDF's fonts use spelled out, and the page number
+// that ends each page (before its form feed) left out, so that a paragraph
+// across two pages reads as one.
+std::string Words(const std::string& pages)
 {
+    const std::string text = std::regex_replace(pages, std::regex("\\n[0-9]+\\s*\\f"), "\n");
     std::string words;
     const std::vector<std::pair<std::string, std::string>> replaced{
         {"\u00A0", " "}, {"\u202F", " "}, {"\uFB00", "ff"}, {"\uFB01", "fi"},

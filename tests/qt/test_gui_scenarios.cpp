@@ -818,7 +818,7 @@ private slots:
             QVERIFY2(Clashes(dialog).isEmpty(), qPrintable(Clashes(dialog).join(QStringLiteral("; "))));
             QVERIFY2(dialog.size() >= 15, qPrintable(QStringList(dialog.keys()).join(' ')));
             const QMap<QString, QStringList> bar = MnemonicsUnder(s.sheet->LastBar());
-            QCOMPARE(bar.size(), 3);
+            QCOMPARE(bar.size(), 4);
             QVERIFY2(Clashes(bar).isEmpty(), qPrintable(Clashes(bar).join(QStringLiteral("; "))));
         }
     }

@@ -51,6 +51,50 @@ TEST(CalculationReport, CarriesTheOutcomeAndTheAdjustedCounts)
     EXPECT_FALSE(CalculateReportInput(CaseControl({{"exposureAmongControls1", "0.3"}})).adjustments);
 }
 
+// With a population the design effect comes before its correction; a count
+// above N is a warning of the report, the clusters are in its table.
+// R: n1 <- ceiling(qnorm(.975)^2*.25/.05^2); n0 <- ceiling(qt(.975, n1-1)^2*.25/.05^2);
+//   x <- n0*2.9; a <- ceiling(x/(x/500+1)/0.5); ceiling(a/20)  gives 692, 35.
+TEST(CalculationReport, TheDesignEffectBeforeThePopulationAndACountAboveIt)
+{
+    SurveyDesign design;
+    design.adjustment = calc::Adjustment{calc::ClusterDesignEffect(20, 0.1), 0.5, 20, 0.1};
+    design.clusterSize = 20;
+    design.intraclassCorrelation = 0.1;
+    const ReportInput input = CalculateReportInput(
+        calc::Calculation{"1", 1, {{"proportion1", "0.5"}, {"precision1", "0.05"}, {"populationSize", "500"}}},
+        design);
+    ASSERT_TRUE(input.adjustments);
+    EXPECT_EQ(input.adjustments->populationSize, 500);
+    ASSERT_EQ(input.adjustments->adjustedCounts.size(), 1u);
+    EXPECT_EQ(input.adjustments->adjustedCounts[0].second, 692);
+    ASSERT_EQ(input.adjustments->clusters.size(), 1u);
+    EXPECT_EQ(input.adjustments->clusters[0].second, 35);
+
+    ReportOptions options;
+    options.language = Language::English;
+    const ReportContent content = ComposeReport(input, options);
+    const auto has = [](const std::vector<ReportRow>& rows, const std::string& label, const std::string& text) {
+        for (const ReportRow& row : rows) {
+            if (row.label == label && row.text == text) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(content.inputs, "Cluster size:", "20"));
+    EXPECT_TRUE(has(content.inputs, "Intraclass correlation:", "0.1"));
+    EXPECT_TRUE(has(content.inputs, "Expected non-response:", "0.5"));
+    EXPECT_TRUE(has(content.results, "n adjusted =", "692"));
+    EXPECT_TRUE(has(content.results, "Clusters for n =", "35"));
+    ASSERT_FALSE(content.warnings.empty());
+    EXPECT_EQ(content.warnings.back(), "The adjusted count (n) exceeds the population size (500).");
+    ASSERT_FALSE(content.adjustments.empty());
+    EXPECT_NE(content.adjustments[0].find("before the correction for a population of 500"), std::string::npos)
+        << content.adjustments[0];
+    EXPECT_EQ(content.adjustments.back(), "With clusters of 20 subjects, this takes 35 clusters.");
+}
+
 TEST(CalculationReport, AStoppedCalculationHasNoCountToAdjust)
 {
     SurveyDesign design;
