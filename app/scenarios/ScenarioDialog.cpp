@@ -618,7 +618,7 @@ QString ScenarioDialog::CsvText() const
             text += record({FieldLabel(*m_last.page, input.field), QString::fromStdString(*value)});
         }
     }
-    text += record({QString(m_adjustBox->title()).remove(QLatin1Char('&')), m_adjustText->text()});
+    text += record({QString(m_adjustBox->title()).remove(QLatin1Char('&')), m_adjustBox->Text()->text()});
     text += QStringLiteral("\r\n");
     QStringList header;
     for (int c = 0; c < m_model->columnCount(); ++c) {
