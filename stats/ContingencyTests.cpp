@@ -48,7 +48,7 @@ double LogFactorial(std::int64_t k)
 
 // ln k! for k = 0..min(total, 10^6), for the walk that takes it millions of
 // times (8 MB at most; beyond, std::lgamma is called).
-constexpr std::int64_t kLogFactorialTableSize = 1'000'000;
+constexpr std::int64_t kLogFactorialTableSize = kExactTotalLimit;
 std::vector<double> LogFactorials(std::int64_t total)
 {
     std::vector<double> table(static_cast<std::size_t>(std::min(total, kLogFactorialTableSize)) + 1, 0.0);
@@ -291,6 +291,9 @@ std::optional<double> ExactTestPValue(const CountTable& table, std::int64_t budg
     }
     if (m.total == 0 || table.size() < 2 || m.columns.size() < 2) {
         return 1.0;
+    }
+    if (m.total > kExactTotalLimit) {
+        return std::nullopt;
     }
     double logObserved = LogMarginsTerm(m);
     for (const auto& row : table) {

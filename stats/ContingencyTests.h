@@ -32,9 +32,12 @@ double PearsonStatistic(const CountTable& table);
 // The exact p-value of a table with non-negative counts (Fisher's for 2 × 2,
 // Freeman-Halton's for r × c): the sum of the probabilities, with the margins
 // fixed, of the tables no more probable than the one observed. Empty when a
-// count is negative or when more than `budget` partial tables would have to
-// be visited.
+// count is negative, when the grand total is above kExactTotalLimit (the
+// chi-square approximation is then sound unless a margin is tiny, and the
+// Monte Carlo p-value answers), or when more than `budget` partial tables
+// would have to be visited (about a third of a second).
 constexpr std::int64_t kExactTableBudget = 20'000'000;
+constexpr std::int64_t kExactTotalLimit = 1'000'000;
 std::optional<double> ExactTestPValue(const CountTable& table, std::int64_t budget = kExactTableBudget);
 
 // The Monte Carlo p-value of Pearson's statistic: `replicates` tables drawn

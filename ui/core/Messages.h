@@ -39,6 +39,10 @@ enum class MessageKey {
     WARN_DURATION_POSITIVE,
     WARN_ENTER_NUMBER,
     WARN_ENTER_INTEGER,
+    // Notes written beside a result, not warnings: the result stands.
+    NOTE_NORMAL_PROPORTION_UNRELIABLE,
+    NOTE_NORMAL_DIFFERENCE_UNRELIABLE,
+    NOTE_COCHRAN_RULE,
 };
 
 // The text of a key in the language of CurrentLanguage (French for any value
