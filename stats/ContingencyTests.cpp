@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace dornavo::stats {
@@ -80,7 +81,13 @@ double LogMarginsTerm(const Margins& m)
 //
 // and the walk adds exp(lp - lpObserved) for those with lp ≤ lpObserved +
 // ln(1 + 1e-7) (each term is then at most 1 + 1e-7, so the sum never
-// overflows). Every cell placed counts against the budget.
+// overflows). At the start of each column, bounds on what the remaining
+// columns can add (FutureBounds) settle whole subtrees: all counted at once
+// through the closed form of their total probability (kept in logarithm, as
+// it may exceed the observed probability by any factor), or all left out;
+// only the subtrees that straddle the threshold are walked, as the network
+// algorithm of Mehta and Patel does with sharper bounds. Every cell placed
+// and every column started counts against the budget.
 class ExactWalk {
 public:
     ExactWalk(const Margins& m, double logObserved, std::int64_t budget)
@@ -96,7 +103,15 @@ public:
         Column(0, 0, m_columns.empty() ? 0 : m_columns[0], m_constant);
         return m_budget >= 0;
     }
-    double Sum() const { return m_sum; }
+    // ln Σ exp(lp - lpObserved) over the tables counted.
+    double LogSum() const
+    {
+        const double leaves = std::log(m_sum);
+        if (m_logBulk == -std::numeric_limits<double>::infinity()) {
+            return leaves;
+        }
+        return LogAdd(leaves, m_logBulk);
+    }
 
 private:
     double Lf(std::int64_t k) const
@@ -105,12 +120,91 @@ private:
         return index < m_logFactorials.size() ? m_logFactorials[index] : LogFactorial(k);
     }
 
+    static double LogAdd(double a, double b)
+    {
+        const double high = std::max(a, b);
+        if (high == -std::numeric_limits<double>::infinity()) {
+            return high;
+        }
+        return high + std::log1p(std::exp(std::min(a, b) - high));
+    }
+
+    // Bounds on what the columns from j on can add to a table's
+    // log-probability, -Σ ln nij!, with the rows' remaining totals: each
+    // column alone, its row limits kept but not the other columns' claims on
+    // them, so the true extremes lie between. The largest of a column spreads
+    // its total as evenly as the limits allow (ln n! is convex), the smallest
+    // piles it into the largest limits.
+    void FutureBounds(std::size_t j, double* most, double* least)
+    {
+        m_sorted = m_remaining;
+        std::sort(m_sorted.begin(), m_sorted.end());
+        const std::size_t rows = m_sorted.size();
+        *most = 0.0;
+        *least = 0.0;
+        for (std::size_t c = j; c < m_columns.size(); ++c) {
+            std::int64_t left = m_columns[c];
+            for (std::size_t k = 0; k < rows && left > 0; ++k) {
+                const auto others = static_cast<std::int64_t>(rows - k);
+                const std::int64_t share = left / others;
+                if (m_sorted[k] <= share) {
+                    *most -= Lf(m_sorted[k]);
+                    left -= m_sorted[k];
+                    continue;
+                }
+                const std::int64_t extra = left - share * others;
+                *most -= static_cast<double>(others - extra) * Lf(share) + static_cast<double>(extra) * Lf(share + 1);
+                left = 0;
+            }
+            left = m_columns[c];
+            for (std::size_t k = rows; k > 0 && left > 0; --k) {
+                const std::int64_t take = std::min(left, m_sorted[k - 1]);
+                *least -= Lf(take);
+                left -= take;
+            }
+        }
+    }
+
+    // Σ over every completion of exp(lp + future - lpObserved), in logarithm:
+    // the completions of row totals R' and column totals C' have
+    // Σ Π 1/nij! = T'!/(Π R'i! Π C'j!).
+    void CountAll(std::size_t j, double lp)
+    {
+        std::int64_t total = 0;
+        double mass = 0.0;
+        for (std::int64_t r : m_remaining) {
+            mass -= Lf(r);
+            total += r;
+        }
+        for (std::size_t c = j; c < m_columns.size(); ++c) {
+            mass -= Lf(m_columns[c]);
+        }
+        mass += Lf(total);
+        m_logBulk = LogAdd(m_logBulk, lp + mass - m_logObserved);
+    }
+
     void Column(std::size_t j, std::size_t i, std::int64_t left, double lp)
     {
         if (m_budget < 0) {
             return;
         }
         const std::size_t rows = m_remaining.size();
+        if (i == 0 && j + 1 < m_columns.size()) {
+            // At the start of a column: when every completion is no more
+            // probable than the table observed, all count at once; when none
+            // is, none does.
+            --m_budget;
+            double most = 0.0;
+            double least = 0.0;
+            FutureBounds(j, &most, &least);
+            if (lp + most <= m_threshold) {
+                CountAll(j, lp);
+                return;
+            }
+            if (lp + least > m_threshold) {
+                return;
+            }
+        }
         if (j + 1 == m_columns.size()) {
             // The last column takes what each row has left.
             for (std::int64_t r : m_remaining) {
@@ -155,7 +249,9 @@ private:
     double m_threshold;
     double m_constant;
     double m_logObserved;
-    double m_sum = 0.0;
+    double m_sum = 0.0;                                               // tables counted one by one
+    double m_logBulk = -std::numeric_limits<double>::infinity();     // whole subtrees, in logarithm
+    std::vector<std::int64_t> m_sorted;
 };
 
 // A uniform double in [0, 1) from the 53 high bits of the generator's output.
@@ -277,8 +373,8 @@ double PearsonStatistic(const CountTable& table)
     return sum;
 }
 
-// Method: complete enumeration (ExactWalk above), the p-value being
-// exp(lpObserved)·Σ exp(lp - lpObserved). A table of one row or one column,
+// Method: enumeration with bounds (ExactWalk above), the p-value being
+// exp(lpObserved + ln Σ exp(lp - lpObserved)). A table of one row or one column,
 // or of total 0, has only itself: p = 1. The log-factorials come from
 // std::lgamma, whose relative error (about 1e-15 of ln T!) is far inside the
 // 1e-7 tie tolerance for the totals a table of counts can reach here; the
@@ -305,7 +401,7 @@ std::optional<double> ExactTestPValue(const CountTable& table, std::int64_t budg
     if (!walk.Run()) {
         return std::nullopt;
     }
-    return std::min(1.0, std::exp(logObserved + std::log(walk.Sum())));
+    return std::min(1.0, std::exp(logObserved + walk.LogSum()));
 }
 
 // Method: each replicate fills the table column by column; within a column,

@@ -7,7 +7,8 @@
 namespace dornavo::stats {
 namespace {
 
-// R 4: fisher.test(matrix(c(...), nrow, byrow = TRUE))$p.value, printed with %.12g.
+// R 4: fisher.test(matrix(c(...), nrow, byrow = TRUE))$p.value, printed with %.12g
+// (the last with workspace = 2e8).
 TEST(ExactTestPValue, AgreesWithFisherTest)
 {
     struct Case {
@@ -25,6 +26,10 @@ TEST(ExactTestPValue, AgreesWithFisherTest)
         {{{15, 25, 10}, {20, 10, 30}, {5, 15, 20}}, 0.000138338145377},
         {{{10, 20, 30}, {20, 20, 20}}, 0.0761103777451},
         {{{3, 0, 2}, {0, 0, 0}, {1, 4, 2}}, 0.212121212121},    // a zero row in 3 x 3
+        {{{5, 0, 2, 1}, {0, 4, 1, 0}, {2, 1, 6, 3}}, 0.00971369994926},
+        {{{2, 0, 0, 3}, {1, 1, 0, 0}, {2, 1, 4, 0}, {1, 0, 3, 5}}, 0.0334348419494},
+        // The most probable table of all: every table counts (workspace = 2e8).
+        {CountTable(6, std::vector<std::int64_t>(6, 5)), 1.0},
     };
     for (const Case& c : cases) {
         const std::optional<double> p = ExactTestPValue(c.table);
@@ -40,8 +45,14 @@ TEST(ExactTestPValue, RefusesNegativeCountsAndTablesBeyondItsBudget)
     // 4 x 4 of total 55 (fisher.test: 0.1748411) is beyond the walk's budget:
     // its p-value is the Monte Carlo one.
     EXPECT_FALSE(ExactTestPValue({{6, 3, 2, 4}, {2, 5, 4, 1}, {3, 2, 7, 3}, {1, 4, 2, 6}}).has_value());
-    // 6 x 6 with 5 in every cell: far more tables than the budget allows.
-    EXPECT_FALSE(ExactTestPValue(CountTable(6, std::vector<std::int64_t>(6, 5))).has_value());
+    // 6 x 6 of total 48, sparse: far more tables than the budget allows.
+    EXPECT_FALSE(ExactTestPValue({{3, 2, 1, 2, 0, 1},
+                                  {1, 3, 2, 0, 2, 1},
+                                  {2, 0, 3, 1, 1, 2},
+                                  {0, 2, 1, 3, 2, 1},
+                                  {1, 1, 2, 2, 3, 0},
+                                  {2, 1, 0, 1, 2, 3}})
+                     .has_value());
 }
 
 // Expected counts Ri·Cj/T and Cochran's rule; the 2 x 2 table 12, 5 / 7, 9
