@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -193,7 +194,8 @@ private:
             // At the start of a column: when every completion is no more
             // probable than the table observed, all count at once; when none
             // is, none does.
-            --m_budget;
+            // The bounds cost about two steps per cell still to fill.
+            m_budget -= 2 * static_cast<std::int64_t>(rows * (m_columns.size() - j));
             double most = 0.0;
             double least = 0.0;
             FutureBounds(j, &most, &least);
@@ -397,7 +399,17 @@ std::optional<double> ExactTestPValue(const CountTable& table, std::int64_t budg
             logObserved -= LogFactorial(count);
         }
     }
-    ExactWalk walk(m, logObserved, budget);
+    // The p-value does not depend on the order of the rows or the columns:
+    // walking the smaller columns first and leaving the largest to be fixed
+    // by the margins, with the rows from the largest down, visits far fewer
+    // partial tables.
+    Margins ordered = m;
+    if (ordered.rows.size() > ordered.columns.size()) {
+        std::swap(ordered.rows, ordered.columns);
+    }
+    std::sort(ordered.columns.begin(), ordered.columns.end());
+    std::sort(ordered.rows.begin(), ordered.rows.end(), std::greater<>());
+    ExactWalk walk(ordered, logObserved, budget);
     if (!walk.Run()) {
         return std::nullopt;
     }

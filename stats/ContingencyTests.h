@@ -35,8 +35,9 @@ double PearsonStatistic(const CountTable& table);
 // count is negative, when the grand total is above kExactTotalLimit (the
 // chi-square approximation is then sound unless a margin is tiny, and the
 // Monte Carlo p-value answers), or when more than `budget` partial tables
-// would have to be visited (about a third of a second).
-constexpr std::int64_t kExactTableBudget = 20'000'000;
+// would have to be visited (a cell placed or a bound taken is a step; the
+// budget is walked in well under a second).
+constexpr std::int64_t kExactTableBudget = 80'000'000;
 constexpr std::int64_t kExactTotalLimit = 1'000'000;
 std::optional<double> ExactTestPValue(const CountTable& table, std::int64_t budget = kExactTableBudget);
 

@@ -28,6 +28,7 @@ TEST(ExactTestPValue, AgreesWithFisherTest)
         {{{3, 0, 2}, {0, 0, 0}, {1, 4, 2}}, 0.212121212121},    // a zero row in 3 x 3
         {{{5, 0, 2, 1}, {0, 4, 1, 0}, {2, 1, 6, 3}}, 0.00971369994926},
         {{{2, 0, 0, 3}, {1, 1, 0, 0}, {2, 1, 4, 0}, {1, 0, 3, 5}}, 0.0334348419494},
+        {{{6, 3, 2, 4}, {2, 5, 4, 1}, {3, 2, 7, 3}, {1, 4, 2, 6}}, 0.174841134386},
         // The most probable table of all: every table counts (workspace = 2e8).
         {CountTable(6, std::vector<std::int64_t>(6, 5)), 1.0},
     };
@@ -42,9 +43,9 @@ TEST(ExactTestPValue, RefusesNegativeCountsAndTablesBeyondItsBudget)
 {
     EXPECT_FALSE(ExactTestPValue({{3, -1}, {1, 3}}).has_value());
     EXPECT_FALSE(ExactTestPValue({{15, 25, 10}, {20, 10, 30}, {5, 15, 20}}, 1000).has_value());
-    // 4 x 4 of total 55 (fisher.test: 0.1748411) is beyond the walk's budget:
-    // its p-value is the Monte Carlo one.
-    EXPECT_FALSE(ExactTestPValue({{6, 3, 2, 4}, {2, 5, 4, 1}, {3, 2, 7, 3}, {1, 4, 2, 6}}).has_value());
+    // 4 x 4 of total 55: within the default budget (see above), not within
+    // a tenth of it.
+    EXPECT_FALSE(ExactTestPValue({{6, 3, 2, 4}, {2, 5, 4, 1}, {3, 2, 7, 3}, {1, 4, 2, 6}}, 8'000'000).has_value());
     // 6 x 6 of total 48, sparse: far more tables than the budget allows.
     EXPECT_FALSE(ExactTestPValue({{3, 2, 1, 2, 0, 1},
                                   {1, 3, 2, 0, 2, 1},
