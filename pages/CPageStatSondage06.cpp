@@ -1,9 +1,13 @@
 #include "pages/CPageStatSondage06.h"
 
+#include <charconv>
 #include <string>
 
+#include "stats/ContingencyTests.h"
 #include "stats/IncompleteGamma.h"
 #include "ui/core/Help.h"
+#include "ui/core/Messages.h"
+#include "ui/core/TextConversions.h"
 
 namespace dornavo::pages {
 
@@ -74,13 +78,20 @@ CPageStatSondage06::CPageStatSondage06() : CalculatorPage(kTemplateId, "Chi-Squa
         }
     }
     m_bindings.push_back(FieldBinding::Number(kChiSquare, m_chiSquare, "chiSquare"));
-    m_bindings.push_back(FieldBinding::Number(kPValue, m_pValue, "pValue"));
+    m_bindings.push_back(FieldBinding::Text(kPValue, m_pValueText, "pValue"));
     m_bindings.push_back(FieldBinding::Integer(kDegreesOfFreedom, m_degreesOfFreedom, "degreesOfFreedom"));
     for (int c = 0; c < kSize; ++c) {
         for (int s = 0; s < kSize; ++s) {
             m_bindings.push_back(FieldBinding::Control(kCellIds[s][c], "countEdits" + CellSuffix(s, c)));
         }
     }
+    // The results of the small-count checks: texts, which cannot fail to
+    // parse, so the boxes stay last.
+    for (int s = 0; s < kSize; ++s) {
+        m_bindings.push_back(FieldBinding::Text(kExpectedIds[s], m_expected[s], "expected[" + std::to_string(s + 1) + "]"));
+    }
+    m_bindings.push_back(FieldBinding::Text(kExactPValue, m_exactPValue, "exactPValue"));
+    m_bindings.push_back(FieldBinding::Text(kCochranNote, m_cochranNote, "cochranNote"));
     std::int32_t* const members[8] = {&m_useSet3,   &m_useSet4,   &m_useSet5,   &m_useSet6,
                                       &m_useClass3, &m_useClass4, &m_useClass5, &m_useClass6};
     const char* const names[8] = {"useSet3",   "useSet4",   "useSet5",   "useSet6",
@@ -114,6 +125,17 @@ CPageStatSondage06::CPageStatSondage06() : CalculatorPage(kTemplateId, "Chi-Squa
     pValue.readOnly = true;
     m_controls.push_back(pValue);
     m_controls.push_back(ControlSpec::ResultEdit(kDegreesOfFreedom, "(degrés de liberté :"));
+    for (int s = 0; s < kSize; ++s) {
+        ControlSpec expected = ControlSpec::Edit(kExpectedIds[s], s == 0 ? "Effectifs attendus" : "");
+        expected.readOnly = true;
+        m_controls.push_back(expected);
+    }
+    ControlSpec exact = ControlSpec::Edit(kExactPValue, "p-value exacte :");
+    exact.readOnly = true;
+    m_controls.push_back(exact);
+    ControlSpec note = ControlSpec::Edit(kCochranNote, "");
+    note.readOnly = true;
+    m_controls.push_back(note);
 
     m_commands.push_back({kCalculate, [this] { OnCalculate(); }});
     for (int id : kSetBoxes) {
@@ -166,7 +188,17 @@ void CPageStatSondage06::ShowActiveCells()
         for (int c = 0; c < kSize; ++c) {
             View().ShowControl(kCellIds[s][c], s < rows && c < columns);
         }
+        View().ShowControl(kExpectedIds[s], s < rows);
     }
+}
+
+// "%.4g" of the C locale (std::to_chars writes what printf writes there,
+// whatever the process's locale): 0.06948, 7.744e-06, 1.
+std::string CPageStatSondage06::FormatPValue(double p)
+{
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, p, std::chars_format::general, 4);
+    return std::string(text, end.ptr);
 }
 
 void CPageStatSondage06::OnTableShapeChanged()
@@ -195,14 +227,50 @@ void CPageStatSondage06::OnCalculate()
 
     m_chiSquare = TruncateTo(ChiSquareStatistic(m_counts, rows, columns), 1e6);
     if (m_chiSquare > 0) {
-        m_pValue = TruncateTo(
-            stats::IncompleteGammaComplement(m_degreesOfFreedom * 0.5, m_chiSquare * 0.5), 1e8);
+        m_pValue = stats::IncompleteGammaComplement(m_degreesOfFreedom * 0.5, m_chiSquare * 0.5);
     } else {
         // The upper tail at 0: a statistic of 0 (proportional rows, an empty
         // table) is no evidence at all against homogeneity.
         m_pValue = 1;
     }
+    m_pValueText = FormatPValue(m_pValue);
+
+    stats::CountTable table(static_cast<std::size_t>(rows), std::vector<std::int64_t>(static_cast<std::size_t>(columns)));
+    for (int s = 0; s < rows; ++s) {
+        for (int c = 0; c < columns; ++c) {
+            table[s][c] = m_counts[s][c];
+        }
+    }
+    const std::vector<std::vector<double>> expected = stats::ExpectedCounts(table);
+    for (int s = 0; s < kSize; ++s) {
+        m_expected[s].clear();
+        for (int c = 0; s < rows && c < columns; ++c) {
+            m_expected[s] += (c == 0 ? "" : "  ") + ui::FormatFixed(expected[s][c], 2);
+        }
+    }
+    const stats::CochranCheck cochran = stats::CheckCochran(table);
+    m_cochranNote = cochran.Holds() ? std::string() : ui::MessageText(ui::MessageKey::NOTE_COCHRAN_RULE);
+    m_exactPValue = ExactPValueText(table);
     View().WriteAllFields();
+}
+
+// Fisher's exact p-value when the tables with these margins can be walked
+// within the budget (every 2 x 2 table of a few thousand subjects, small
+// larger tables), otherwise the Monte Carlo p-value of the statistic with its
+// standard error and replicates; nothing for negative counts (the cells take
+// digits only, so only a page driven around its form meets them).
+std::string CPageStatSondage06::ExactPValueText(const stats::CountTable& table)
+{
+    if (const std::optional<double> exact = stats::ExactTestPValue(table)) {
+        return FormatPValue(*exact) + " (Fisher)";
+    }
+    if (const std::optional<stats::MonteCarloResult> mc = stats::MonteCarloPValue(table)) {
+        // "p ± standard error (Monte Carlo, B = replicates)": the same in every
+        // language.
+        return FormatPValue(mc->pValue) + " ± " + FormatPValue(mc->standardError) + " (Monte Carlo, B = " +
+               std::to_string(mc->replicates) + ")";
+    }
+    return std::string();
 }
 
 const std::vector<ui::PageGroup>& CPageStatSondage06::Groups() const
@@ -220,6 +288,8 @@ const std::vector<ui::PageGroup>& CPageStatSondage06::Groups() const
                 group.inputs.push_back(ui::GroupInput::Setting("counts" + CellSuffix(s, c)));
             }
         }
+        // The exact p-value, the expected counts and the note are fields of
+        // the page (every output lists them), not results of a scenario.
         group.results = {ui::GroupResult::Value("chiSquare"), ui::GroupResult::Value("pValue"),
                          ui::GroupResult::Value("degreesOfFreedom")};
         return std::vector<ui::PageGroup>{group};

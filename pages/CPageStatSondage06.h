@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "pages/ChiSquareStatistic.h"
+#include "stats/ContingencyTests.h"
 #include "ui/core/CalculatorPage.h"
 
 namespace dornavo::pages {
@@ -46,8 +48,19 @@ public:
     std::int32_t m_useClass6 = 0;
     ChiSquareCounts m_counts{}; // [set][class]
     double m_chiSquare = 0;
-    double m_pValue = 0.5;
+    double m_pValue = 0;            // the chi-square p-value as computed
+    std::string m_pValueText;       // as shown: empty before a calculation
     std::int32_t m_degreesOfFreedom = 0;
+    // The expected counts of each set's row, one text per set ("9.79  7.21").
+    std::array<std::string, kSize> m_expected{};
+    std::string m_cochranNote;      // when Cochran's rule is not met
+    std::string m_exactPValue;      // Fisher's (exact) p, or a Monte Carlo one
+
+    static constexpr std::array<int, kSize> kExpectedIds = {2021, 2022, 2023, 2024, 2025, 2026};
+    static constexpr int kCochranNote = 2027;
+    static constexpr int kExactPValue = 2028;
+    // A p-value as shown: four significant digits, never cut to 0.
+    static std::string FormatPValue(double p);
 
 protected:
     void OnInitDialog() override;
@@ -59,6 +72,7 @@ private:
     // Shows the cells of the active sets and classes and hides the others;
     // hidden cells keep their values.
     void ShowActiveCells();
+    std::string ExactPValueText(const stats::CountTable& table);
 };
 
 } // namespace dornavo::pages

@@ -748,6 +748,41 @@ std::string CellName(int set, int cls)
     return "counts[" + std::to_string(set) + "][" + std::to_string(cls) + "]";
 }
 
+// The exact (or Monte Carlo) p-value the page gives beside Pearson's, with
+// the method's reference, and whether Cochran's rule held.
+std::string ChiSquareSmallCounts(const Prose& s)
+{
+    const std::string& exact = s.f.Text("exactPValue");
+    if (exact.empty()) {
+        return {};
+    }
+    // "p (Fisher)" or "p ± se (Monte Carlo, B = replicates)".
+    const std::size_t replicatesAt = exact.find("B = ");
+    const bool monteCarlo = replicatesAt != std::string::npos;
+    const double p = ui::ParseNumber(exact.substr(0, exact.find(' '))).value_or(0);
+    std::string text = monteCarlo
+        ? Fill(s.T({" La p-value de Monte Carlo, sur {b} tableaux tirés avec les mêmes totaux, est de {p} ({ref}).",
+                    " El valor p de Monte Carlo, sobre {b} tablas sorteadas con los mismos totales, es de {p} ({ref}).",
+                    " The Monte Carlo p-value, over {b} tables drawn with the same totals, is {p} ({ref})."}),
+               {{"b", ProseInteger(monteCarlo ? std::atoll(exact.c_str() + replicatesAt + 4) : 0, s.lang)},
+                {"p", ProseNumber(p, s.lang)},
+                {"ref", s.Cite("Hope", "1968")}})
+        : Fill(s.T({" Le test exact de Fisher, à totaux de lignes et de colonnes fixés, donne p = {p} ({ref}).",
+                    " La prueba exacta de Fisher, con los totales de filas y columnas fijos, da p = {p} ({ref}).",
+                    " Fisher's exact test, with the row and column totals fixed, gives p = {p} ({ref})."}),
+               {{"p", ProseNumber(p, s.lang)},
+                {"ref", s.Both(s.Cite("Fisher", "1922"), s.Cite(s.T({"Freeman et Halton", "Freeman y Halton", "Freeman and Halton"}), "1951"))}});
+    if (!s.f.Text("cochranNote").empty()) {
+        text += s.T({" La règle de Cochran n'est pas respectée (plus de 20\u00A0% des effectifs attendus inférieurs à 5, ou "
+                     "un inférieur à 1) : c'est la p-value exacte qu'il faut lire.",
+                     " La regla de Cochran no se cumple (más del 20\u00A0% de los efectivos esperados menores que 5, o uno "
+                     "menor que 1): hay que leer el valor p exacto.",
+                     " Cochran's rule is not met (more than 20% of the expected counts below 5, or one below 1): the "
+                     "exact p-value is the one to read."});
+    }
+    return text;
+}
+
 std::string ChiSquare(const Fields& f, Language lang)
 {
     const Prose s{f, lang};
@@ -762,7 +797,7 @@ std::string ChiSquare(const Fields& f, Language lang)
     if (f.Integer("degreesOfFreedom") <= 0) {
         throw ReportError("the calculation has no result (degreesOfFreedom is " + f.Text("degreesOfFreedom") + ")");
     }
-    return Fill(s.T({"Le test du chi-deux de Pearson sur un tableau de {r} ensembles et {c} classes ({total} "
+    const std::string pearson = Fill(s.T({"Le test du chi-deux de Pearson sur un tableau de {r} ensembles et {c} classes ({total} "
                      "observations) donne χ² = {chi} avec {k} degrés de liberté, soit p = {p}. Les effectifs "
                      "attendus sont tirés des totaux de ligne et de colonne, et la probabilité de la loi du "
                      "chi-deux de la fonction gamma incomplète ({ref}).",
@@ -781,6 +816,7 @@ std::string ChiSquare(const Fields& f, Language lang)
                  {"k", s.Count("degreesOfFreedom")},
                  {"p", s.Num("pValue")},
                  {"ref", s.Both(s.Cite("Pearson", "1900"), s.Cite("Agresti", "2013"))}});
+    return pearson + ChiSquareSmallCounts(s);
 }
 
 // --- Confidence-interval page ------------------------------------------------------------
@@ -803,6 +839,11 @@ std::vector<double> IntervalNumbers(const std::string& name, const std::string& 
         char* end = nullptr;
         numbers.push_back(std::strtod(at, &end));
         at = end;
+    }
+    // "x : [low - high]", an interval with no single margin: the margin is
+    // not a number, and the paragraph leaves it out.
+    if (numbers.size() == 3 && text.find(" ± ") == std::string::npos) {
+        numbers.insert(numbers.begin() + 1, std::numeric_limits<double>::quiet_NaN());
     }
     if (numbers.size() != 4) {
         throw ReportError("the result " + name + " is not an interval: '" + text + "'");
@@ -827,6 +868,70 @@ std::string IntervalMethod(const Prose& s, bool mean)
                        "[0, 1]"});
 }
 
+// The method a group's list chose (its item, the normal method when none) and
+// its reference, empty for the normal method (the page's own reference).
+struct ChosenMethod {
+    std::string text;
+    std::string reference;
+};
+
+ChosenMethod IntervalChoice(const Prose& s, bool mean, const std::string& listItem)
+{
+    if (listItem == "Wilson (score)") {
+        return {s.T({"l'intervalle du score de Wilson", "el intervalo de puntuación (score) de Wilson",
+                     "Wilson's score interval"}),
+                s.Cite("Wilson", "1927")};
+    }
+    if (listItem == "Exacte (Clopper-Pearson)") {
+        return {s.T({"l'intervalle exact de Clopper-Pearson, tiré de la loi binomiale par la loi bêta",
+                     "el intervalo exacto de Clopper-Pearson, obtenido de la distribución binomial mediante la "
+                     "distribución beta",
+                     "the exact Clopper-Pearson interval, from the binomial distribution through the beta "
+                     "distribution"}),
+                s.Cite(s.T({"Clopper et Pearson", "Clopper y Pearson", "Clopper and Pearson"}), "1934")};
+    }
+    if (listItem == "Student (t, n - 1 ddl)") {
+        return {s.T({"la loi de Student à n − 1 degrés de liberté", "la distribución t de Student con n − 1 grados "
+                     "de libertad", "Student's t distribution with n − 1 degrees of freedom"}),
+                s.Cite("Student", "1908")};
+    }
+    if (listItem == "Newcombe (score hybride)") {
+        return {s.T({"la méthode hybride du score de Newcombe (sa méthode 10), bâtie sur les intervalles de Wilson "
+                     "des deux proportions",
+                     "el método híbrido de puntuación de Newcombe (su método 10), construido sobre los intervalos "
+                     "de Wilson de las dos proporciones",
+                     "Newcombe's hybrid score method (his method 10), built on the Wilson intervals of the two "
+                     "proportions"}),
+                s.Cite("Newcombe", "1998")};
+    }
+    if (listItem == "Welch (t)") {
+        return {s.T({"la loi de Student aux degrés de liberté de Welch-Satterthwaite",
+                     "la distribución t de Student con los grados de libertad de Welch-Satterthwaite",
+                     "Student's t distribution with the Welch-Satterthwaite degrees of freedom"}),
+                s.Cite("Welch", "1947")};
+    }
+    return {IntervalMethod(s, mean), {}};
+}
+
+// " (marge d'erreur ±d)", or nothing for an interval with no single margin.
+std::string IntervalMargin(const Prose& s, bool mean, double margin)
+{
+    if (std::isnan(margin)) {
+        return {};
+    }
+    const std::string d = mean ? ProseNumber(margin, s.lang) : ProsePercentagePoints(margin, s.lang);
+    return Fill(s.T({" (marge d'erreur ±{d})", " (margen de error ±{d})", " (margin of error ±{d})"}), {{"d", d}});
+}
+
+std::string IntervalReference(const Prose& s, const ChosenMethod& method)
+{
+    std::string ref = s.Cite("Altman et al.", "2000");
+    if (!method.reference.empty()) {
+        ref = s.Both(method.reference, ref);
+    }
+    return s.f.Integer("populationSize") > 0 ? s.Both(ref, s.Cite("Cochran", "1977")) : ref;
+}
+
 std::string IntervalCorrection(const Prose& s)
 {
     const std::int64_t population = s.f.Integer("populationSize");
@@ -846,6 +951,7 @@ std::string Interval1(const Fields& f, Language lang)
     const Prose s{f, lang};
     const std::vector<double> r = IntervalNumbers("result1", f.Text("result1"));
     const bool mean = f.Integer("measureType") == 0;
+    const ChosenMethod method = IntervalChoice(s, mean, f.Text(mean ? "meanMethod1" : "proportionMethod1"));
     const double risk = ui::ParseNumber(ErrorRiskOfList(f)).value_or(0);
     auto show = [&](double x) { return mean ? ProseNumber(x, lang) : ProsePercent(x, lang); };
     Values values{{"what", mean ? s.T({"La moyenne", "La media", "The mean"})
@@ -853,22 +959,21 @@ std::string Interval1(const Fields& f, Language lang)
                   {"x", show(r[0])},
                   {"n", s.Count("sampleSize")},
                   {"conf", ProsePercent(1 - risk, lang)},
-                  {"d", mean ? ProseNumber(r[1], lang) : ProsePercentagePoints(r[1], lang)},
+                  {"margin", IntervalMargin(s, mean, r[1])},
                   {"low", show(r[2])},
                   {"high", show(r[3])},
                   {"sd", mean ? Fill(s.T({" (écart-type {s})", " (desviación típica {s})", " (standard deviation {s})"}),
                                      {{"s", s.Num("stdDev")}})
                               : std::string()},
-                  {"method", IntervalMethod(s, mean)},
+                  {"method", method.text},
                   {"fpc", IntervalCorrection(s)},
-                  {"ref", f.Integer("populationSize") > 0 ? s.Both(s.Cite("Altman et al.", "2000"), s.Cite("Cochran", "1977"))
-                                                         : s.Cite("Altman et al.", "2000")}};
+                  {"ref", IntervalReference(s, method)}};
     return Fill(s.T({"{what} observée sur un échantillon de {n} sujets est de {x}{sd} ; son intervalle de confiance "
-                     "à {conf} est [{low} ; {high}] (marge d'erreur ±{d}), calculé par {method}{fpc} ({ref}).",
+                     "à {conf} est [{low} ; {high}]{margin}, calculé par {method}{fpc} ({ref}).",
                      "{what} observada en una muestra de {n} sujetos es de {x}{sd}; su intervalo de confianza del "
-                     "{conf} es [{low}; {high}] (margen de error ±{d}), calculado con {method}{fpc} ({ref}).",
+                     "{conf} es [{low}; {high}]{margin}, calculado con {method}{fpc} ({ref}).",
                      "{what} observed in a sample of {n} subjects is {x}{sd}; its {conf} confidence interval is "
-                     "[{low}, {high}] (margin of error ±{d}), computed with {method}{fpc} ({ref})."}),
+                     "[{low}, {high}]{margin}, computed with {method}{fpc} ({ref})."}),
                 values);
 }
 
@@ -877,6 +982,7 @@ std::string Interval2(const Fields& f, Language lang)
     const Prose s{f, lang};
     const std::vector<double> r = IntervalNumbers("result2", f.Text("result2"));
     const bool mean = f.Integer("measureType") == 0;
+    const ChosenMethod method = IntervalChoice(s, mean, f.Text(mean ? "meanMethod2" : "proportionMethod2"));
     const double risk = ui::ParseNumber(ErrorRiskOfList(f)).value_or(0);
     auto show = [&](double x) { return mean ? ProseNumber(x, lang) : ProsePercent(x, lang); };
     auto sample = [&](const char* value, const char* stdDev, const char* size) {
@@ -889,13 +995,13 @@ std::string Interval2(const Fields& f, Language lang)
         return text;
     };
     return Fill(s.T({"Entre {what} de deux échantillons, {a} et {b}, la différence absolue est de {x} ; son "
-                     "intervalle de confiance à {conf} est [{low} ; {high}] (marge d'erreur ±{d}), calculé par "
+                     "intervalle de confiance à {conf} est [{low} ; {high}]{margin}, calculé par "
                      "{method}{fpc} ({ref}).",
                      "Entre {what} de dos muestras, {a} y {b}, la diferencia absoluta es de {x}; su intervalo de "
-                     "confianza del {conf} es [{low}; {high}] (margen de error ±{d}), calculado con {method}{fpc} "
+                     "confianza del {conf} es [{low}; {high}]{margin}, calculado con {method}{fpc} "
                      "({ref}).",
                      "Between the {what} of two samples, {a} and {b}, the absolute difference is {x}; its {conf} "
-                     "confidence interval is [{low}, {high}] (margin of error ±{d}), computed with {method}{fpc} "
+                     "confidence interval is [{low}, {high}]{margin}, computed with {method}{fpc} "
                      "({ref})."}),
                 {{"what", mean ? s.T({"les moyennes", "las medias", "means"})
                                : s.T({"les proportions", "las proporciones", "proportions"})},
@@ -903,13 +1009,12 @@ std::string Interval2(const Fields& f, Language lang)
                  {"b", sample("value2", "stdDev2", "sampleSize2")},
                  {"x", show(r[0])},
                  {"conf", ProsePercent(1 - risk, lang)},
-                 {"d", mean ? ProseNumber(r[1], lang) : ProsePercentagePoints(r[1], lang)},
+                 {"margin", IntervalMargin(s, mean, r[1])},
                  {"low", show(r[2])},
                  {"high", show(r[3])},
-                 {"method", IntervalMethod(s, mean)},
+                 {"method", method.text},
                  {"fpc", IntervalCorrection(s)},
-                 {"ref", f.Integer("populationSize") > 0 ? s.Both(s.Cite("Altman et al.", "2000"), s.Cite("Cochran", "1977"))
-                                                        : s.Cite("Altman et al.", "2000")}});
+                 {"ref", IntervalReference(s, method)}});
 }
 
 // --- The groups ------------------------------------------------------------------------

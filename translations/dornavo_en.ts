@@ -1720,6 +1720,46 @@
         <source>)</source>
         <translation>)</translation>
     </message>
+    <message>
+        <source>Effectifs attendus</source>
+        <translation>Expected counts</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 1, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Expected counts of Set 1, class by class (Set total × Class total / grand total)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 2, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Expected counts of Set 2, class by class (Set total × Class total / grand total)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 3, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Expected counts of Set 3, class by class (Set total × Class total / grand total)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 4, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Expected counts of Set 4, class by class (Set total × Class total / grand total)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 5, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Expected counts of Set 5, class by class (Set total × Class total / grand total)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 6, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Expected counts of Set 6, class by class (Set total × Class total / grand total)</translation>
+    </message>
+    <message>
+        <source>p-value exacte :</source>
+        <translation>Exact p-value:</translation>
+    </message>
+    <message>
+        <source>p-value exacte de Fisher, ou, pour un grand tableau, p-value de Monte Carlo ± son erreur type (B tirages)</source>
+        <translation>Fisher's exact p-value or, for a large table, the Monte Carlo p-value ± its standard error (B replicates)</translation>
+    </message>
+    <message>
+        <source>Règle de Cochran : au plus 20 % des effectifs attendus inférieurs à 5, aucun inférieur à 1</source>
+        <translation>Cochran's rule: at most 20% of the expected counts below 5, none below 1</translation>
+    </message>
 </context>
 <context>
     <name>page138</name>
@@ -1858,6 +1898,70 @@
     <message>
         <source>Résultat : différence ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.10000 ± 0.12000 : [0.00000 - 0.22000])</source>
         <translation>Result: difference ± margin of error: [lower bound - upper bound], at the chosen error risk (e.g. 0.10000 ± 0.12000: [0.00000 - 0.22000])</translation>
+    </message>
+    <message>
+        <source>Méthode (proportion) :</source>
+        <translation>Method (proportion):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une proportion : Normale (Wald), Wilson (score) ou Exacte (Clopper-Pearson), les deux dernières restant justes pour de petits effectifs et des proportions proches de 0 ou de 1</source>
+        <translation>Interval of a proportion: Normal (Wald), Wilson (score) or Exact (Clopper-Pearson); the last two stay right with small counts and proportions near 0 or 1</translation>
+    </message>
+    <message>
+        <source>Normale (Wald)</source>
+        <translation>Normal (Wald)</translation>
+    </message>
+    <message>
+        <source>Wilson (score)</source>
+        <translation>Wilson (score)</translation>
+    </message>
+    <message>
+        <source>Exacte (Clopper-Pearson)</source>
+        <translation>Exact (Clopper-Pearson)</translation>
+    </message>
+    <message>
+        <source>Méthode (moyenne) :</source>
+        <translation>Method (mean):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une moyenne : Normale (z) ou Student (t à n - 1 degrés de liberté), plus juste pour de petits échantillons</source>
+        <translation>Interval of a mean: Normal (z) or Student (t with n - 1 degrees of freedom), more accurate for small samples</translation>
+    </message>
+    <message>
+        <source>Normale (z)</source>
+        <translation>Normal (z)</translation>
+    </message>
+    <message>
+        <source>Student (t, n - 1 ddl)</source>
+        <translation>Student (t, n - 1 df)</translation>
+    </message>
+    <message>
+        <source>Remarque sur la fiabilité de la méthode choisie</source>
+        <translation>Remark on the reliability of the chosen method</translation>
+    </message>
+    <message>
+        <source>Méthode (proportions) :</source>
+        <translation>Method (proportions):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une différence de proportions : Normale (Wald) ou Newcombe (score hybride), plus juste pour de petits effectifs et des proportions proches de 0 ou de 1</source>
+        <translation>Interval of a difference of proportions: Normal (Wald) or Newcombe (hybrid score), more accurate with small counts and proportions near 0 or 1</translation>
+    </message>
+    <message>
+        <source>Newcombe (score hybride)</source>
+        <translation>Newcombe (hybrid score)</translation>
+    </message>
+    <message>
+        <source>Méthode (moyennes) :</source>
+        <translation>Method (means):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une différence de moyennes : Normale (z) ou Welch (t de Student aux degrés de liberté de Welch-Satterthwaite), pour de petits échantillons aux écarts-types différents</source>
+        <translation>Interval of a difference of means: Normal (z) or Welch (Student's t with the Welch-Satterthwaite degrees of freedom), for small samples with different standard deviations</translation>
+    </message>
+    <message>
+        <source>Welch (t)</source>
+        <translation>Welch (t)</translation>
     </message>
 </context>
 <context>

@@ -1720,6 +1720,46 @@
         <source>)</source>
         <translation>)</translation>
     </message>
+    <message>
+        <source>Effectifs attendus</source>
+        <translation>Efectivos esperados</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 1, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Efectivos esperados del Conjunto 1, clase por clase (total del Conjunto × total de la Clase / total general)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 2, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Efectivos esperados del Conjunto 2, clase por clase (total del Conjunto × total de la Clase / total general)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 3, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Efectivos esperados del Conjunto 3, clase por clase (total del Conjunto × total de la Clase / total general)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 4, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Efectivos esperados del Conjunto 4, clase por clase (total del Conjunto × total de la Clase / total general)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 5, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Efectivos esperados del Conjunto 5, clase por clase (total del Conjunto × total de la Clase / total general)</translation>
+    </message>
+    <message>
+        <source>Effectifs attendus du Set 6, classe par classe (total du Set × total de la Classe / total général)</source>
+        <translation>Efectivos esperados del Conjunto 6, clase por clase (total del Conjunto × total de la Clase / total general)</translation>
+    </message>
+    <message>
+        <source>p-value exacte :</source>
+        <translation>Valor p exacto:</translation>
+    </message>
+    <message>
+        <source>p-value exacte de Fisher, ou, pour un grand tableau, p-value de Monte Carlo ± son erreur type (B tirages)</source>
+        <translation>Valor p exacto de Fisher o, para una tabla grande, valor p de Monte Carlo ± su error típico (B simulaciones)</translation>
+    </message>
+    <message>
+        <source>Règle de Cochran : au plus 20 % des effectifs attendus inférieurs à 5, aucun inférieur à 1</source>
+        <translation>Regla de Cochran: como máximo el 20 % de los efectivos esperados menores que 5, ninguno menor que 1</translation>
+    </message>
 </context>
 <context>
     <name>page138</name>
@@ -1858,6 +1898,70 @@
     <message>
         <source>Résultat : différence ± marge d&apos;erreur : [borne inférieure - borne supérieure], au risque d&apos;erreur choisi (ex. : 0.10000 ± 0.12000 : [0.00000 - 0.22000])</source>
         <translation>Resultado: diferencia ± margen de error: [límite inferior - límite superior], con el riesgo de error elegido (p. ej.: 0.10000 ± 0.12000: [0.00000 - 0.22000])</translation>
+    </message>
+    <message>
+        <source>Méthode (proportion) :</source>
+        <translation>Método (proporción):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une proportion : Normale (Wald), Wilson (score) ou Exacte (Clopper-Pearson), les deux dernières restant justes pour de petits effectifs et des proportions proches de 0 ou de 1</source>
+        <translation>Intervalo de una proporción: Normal (Wald), Wilson (score) o Exacta (Clopper-Pearson); las dos últimas siguen siendo correctas con efectivos pequeños y proporciones cercanas a 0 o a 1</translation>
+    </message>
+    <message>
+        <source>Normale (Wald)</source>
+        <translation>Normal (Wald)</translation>
+    </message>
+    <message>
+        <source>Wilson (score)</source>
+        <translation>Wilson (score)</translation>
+    </message>
+    <message>
+        <source>Exacte (Clopper-Pearson)</source>
+        <translation>Exacta (Clopper-Pearson)</translation>
+    </message>
+    <message>
+        <source>Méthode (moyenne) :</source>
+        <translation>Método (media):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une moyenne : Normale (z) ou Student (t à n - 1 degrés de liberté), plus juste pour de petits échantillons</source>
+        <translation>Intervalo de una media: Normal (z) o Student (t con n - 1 grados de libertad), más correcto para muestras pequeñas</translation>
+    </message>
+    <message>
+        <source>Normale (z)</source>
+        <translation>Normal (z)</translation>
+    </message>
+    <message>
+        <source>Student (t, n - 1 ddl)</source>
+        <translation>Student (t, n - 1 gl)</translation>
+    </message>
+    <message>
+        <source>Remarque sur la fiabilité de la méthode choisie</source>
+        <translation>Observación sobre la fiabilidad del método elegido</translation>
+    </message>
+    <message>
+        <source>Méthode (proportions) :</source>
+        <translation>Método (proporciones):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une différence de proportions : Normale (Wald) ou Newcombe (score hybride), plus juste pour de petits effectifs et des proportions proches de 0 ou de 1</source>
+        <translation>Intervalo de una diferencia de proporciones: Normal (Wald) o Newcombe (score híbrido), más correcto con efectivos pequeños y proporciones cercanas a 0 o a 1</translation>
+    </message>
+    <message>
+        <source>Newcombe (score hybride)</source>
+        <translation>Newcombe (score híbrido)</translation>
+    </message>
+    <message>
+        <source>Méthode (moyennes) :</source>
+        <translation>Método (medias):</translation>
+    </message>
+    <message>
+        <source>Intervalle d&apos;une différence de moyennes : Normale (z) ou Welch (t de Student aux degrés de liberté de Welch-Satterthwaite), pour de petits échantillons aux écarts-types différents</source>
+        <translation>Intervalo de una diferencia de medias: Normal (z) o Welch (t de Student con los grados de libertad de Welch-Satterthwaite), para muestras pequeñas con desviaciones típicas distintas</translation>
+    </message>
+    <message>
+        <source>Welch (t)</source>
+        <translation>Welch (t)</translation>
     </message>
 </context>
 <context>

@@ -77,12 +77,16 @@ record "incidence 4" 5 4 duration4=2 --json
 
 # Chi-square page.
 record "chi-square defaults" 6 1
+record "chi-square Fisher" chi-square 1 'counts[1][1]=3' 'counts[1][2]=1' 'counts[2][1]=1' 'counts[2][2]=3' --json
 record "chi-square 3x3" chi-square 1 useSet3=1 useClass3=1 'counts[1][1]=12' 'counts[1][2]=5' 'counts[1][3]=7' 'counts[2][1]=3' 'counts[2][2]=9' 'counts[2][3]=4' 'counts[3][1]=6' 'counts[3][2]=6' 'counts[3][3]=1' --json
 
 # Confidence-interval page, means.
 record "intervals mean" 7 1 measureType=0 value=2 stdDev=5 populationSize=133
 record "intervals two means" 7 2 measureType=0 value1=10 value2=12 stdDev1=3 stdDev2=4 sampleSize1=100 sampleSize2=100 --json
 record "intervals mean risk list" 7 1 measureType=0 value=10 stdDev=2 errorRiskList=0.01
+record "intervals exact proportion" intervals 1 value=0 sampleSize=10 'proportionMethod1=Exacte (Clopper-Pearson)' --json
+record "intervals Newcombe" intervals 2 value1=0.8 sampleSize1=70 value2=0.6 sampleSize2=80 'proportionMethod2=Newcombe (score hybride)'
+record "intervals Student" intervals 1 measureType=0 value=3.44 stdDev=1.53394915169963 sampleSize=5 'meanMethod1=Student (t, n - 1 ddl)'
 
 # Usage errors.
 record "usage none"

@@ -110,7 +110,8 @@ const Case kCases[] = {
     // The chi-square page: cells named counts[S][C], the table's shape.
     {"ChiSquare_Defaults", 6, {"chi-square", "1"}, 0, {"chiSquare=0", "pValue=1", "degreesOfFreedom=1"}, ""},
     {"ChiSquare_TwoByTwo", 6, {"6", "1", "counts[1][1]=10", "counts[1][2]=0", "counts[2][1]=0", "counts[2][2]=10"}, 0,
-     {"counts[1][1]=10", "counts[2][2]=10", "chiSquare=20", "pValue=7.74e-06", "degreesOfFreedom=1"}, ""},
+     {"counts[1][1]=10", "counts[2][2]=10", "chiSquare=20", "pValue=7.744e-06", "degreesOfFreedom=1",
+      "exactPValue=1.083e-05 (Fisher)"}, ""},
     {"ChiSquare_BoxKeepsItsNesting", 6, {"6", "1", "useSet4=1"}, 0, {"useSet4=0"}, ""},
     {"ChiSquare_NegativeCount", 6, {"6", "1", "counts[1][1]=-3"}, 2, {}, "accepts digits only"},
     {"ChiSquare_HiddenCell", 6, {"6", "1", "counts[3][1]=5"}, 2, {}, "is hidden"},
@@ -280,16 +281,20 @@ const Case kCases[] = {
     // Help and field lists.
     {"Help", 0, {"--help"}, 0, {"Usage: dornavo-calc PAGE GROUP [NAME=TEXT ...] [--lang fr|es|en|N] [--json]"}, ""},
     {"Fields_Plain", 7, {"intervals", "--fields"}, 0,
-     {"name            id    kind     default  label",
-      "sampleSize      1072  integer  100      Effectif de l'échantillon :",
-      "measureType     1020  radio    1        Moyenne / Proportion",
-      "errorRiskList   2002  control  0.05     Risque d'erreur choisi : [0.10 | 0.05 | 0.01 | 0.001 | 0.0001]"},
+     {"name               id    kind     default         label",
+      "sampleSize         1072  integer  100             Effectif de l'échantillon :",
+      "measureType        1020  radio    1               Moyenne / Proportion",
+      "errorRiskList      2002  control  0.05            Risque d'erreur choisi : [0.10 | 0.05 | 0.01 | 0.001 | 0.0001]",
+      "proportionMethod1  2011  control  Normale (Wald)  Méthode (proportion) : [Normale (Wald) | Wilson (score) | "
+      "Exacte (Clopper-Pearson)]"},
      ""},
     {"Fields_Spanish", 7, {"intervals", "--fields", "--lang", "es"}, 0,
-     {"name            id    kind     default  label",
-      "sampleSize      1072  integer  100      Tamaño de la muestra:",
-      "measureType     1020  radio    1        Media / Proporción",
-      "errorRiskList   2002  control  0.05     Riesgo de error elegido: [0.10 | 0.05 | 0.01 | 0.001 | 0.0001]"},
+     {"name               id    kind     default         label",
+      "sampleSize         1072  integer  100             Tamaño de la muestra:",
+      "measureType        1020  radio    1               Media / Proporción",
+      "errorRiskList      2002  control  0.05            Riesgo de error elegido: [0.10 | 0.05 | 0.01 | 0.001 | 0.0001]",
+      "proportionMethod1  2011  control  Normale (Wald)  Método (proporción): [Normale (Wald) | Wilson (score) | "
+      "Exacte (Clopper-Pearson)]"},
      ""},
     {"Fields_EnglishJson", 3, {"3", "--fields", "--lang=en", "--json"}, 0,
      {"\"label\": \"Error risk (α):\"", "\"label\": \"Power:\"", "\"label\": \"Take  / Fix the number of cases:\""},
@@ -300,7 +305,8 @@ const Case kCases[] = {
       "{\"name\": \"distribution\", \"id\": 1022, \"kind\": \"radio\", \"label\": \"Normale / Uniforme / "
       "Exponentielle\", \"default\": \"0\"}",
       "{\"name\": \"errorRiskList\", \"id\": 2002, \"kind\": \"control\", \"label\": \"Risque d'erreur choisi :\", "
-      "\"default\": \"0.05\", \"items\": [\"0.10\", \"0.05\", \"0.01\", \"0.001\", \"0.0001\"]}]}"},
+      "\"default\": \"0.05\", \"items\": [\"0.10\", \"0.05\", \"0.01\", \"0.001\", \"0.0001\"]}",
+      "{\"name\": \"note2\", \"id\": 1082, \"kind\": \"text\", \"label\": \"\", \"default\": \"\"}]}"},
      ""},
 };
 
@@ -369,7 +375,15 @@ TEST(CliProgram, PlainOutputIsWarningsThenEveryFieldInBindingOrder)
               "populationSize=0\n"
               "measureType=1\n"
               "distribution=0\n"
-              "errorRiskList=0.05\n");
+              "errorRiskList=0.05\n"
+              "proportionMethod1=Normale (Wald)\n"
+              "meanMethod1=Normale (z)\n"
+              "proportionMethod2=Normale (Wald)\n"
+              "meanMethod2=Normale (z)\n"
+              "note1=\n"
+              // The interval is clipped at 0: the normal method is unreliable.
+              "note2=Approximation normale peu fiable ici (un n·p ou n·(1 − p) < 5, ou intervalle borné à 0 ou "
+              "1) : préférez Newcombe (score hybride).\n");
     EXPECT_EQ(outcome.err, "");
 }
 

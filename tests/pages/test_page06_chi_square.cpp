@@ -1,4 +1,5 @@
 // The chi-square page through its logic and the in-memory view.
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -154,12 +155,12 @@ protected:
     MemoryPageView view;
 };
 
-TEST_F(ChiSquarePage, OpensWithA2By2TableAndAPValueOfHalf)
+TEST_F(ChiSquarePage, OpensWithA2By2TableAndNoPValueYet)
 {
     EXPECT_EQ(view.OkCaption(), "Exit");
     EXPECT_EQ(Visibility(), Visible(2, 2));
     EXPECT_EQ(view.Text(kChiSquare), "0");
-    EXPECT_EQ(view.Text(kPValue), "0.5");
+    EXPECT_EQ(view.Text(kPValue), "");
     EXPECT_EQ(view.Text(kDegreesOfFreedom), "0");
     for (int s = 0; s < 6; ++s) {
         for (int c = 0; c < 6; ++c) {
@@ -220,8 +221,8 @@ TEST_F(ChiSquarePage, WorkedExamples)
         EXPECT_EQ(Statistic(), std::trunc(static_cast<double>(exact) * 1e6) / 1e6);
         EXPECT_EQ(view.Text(kDegreesOfFreedom), std::to_string(c.df));
         const double p = UpperTail(Statistic(), c.df);
-        EXPECT_NEAR(PValue(), std::trunc(p * 1e8) / 1e8, 1.01e-8);
-        EXPECT_EQ(PValue(), std::trunc(PValue() * 1e8) / 1e8) << "8 decimals at most";
+        // Four significant digits, rounded: never cut to a misleading 0.
+        EXPECT_NEAR(PValue(), p, 5e-4 * p);
     }
     EXPECT_TRUE(view.Warnings().empty());
 
@@ -232,7 +233,7 @@ TEST_F(ChiSquarePage, WorkedExamples)
     EXPECT_NEAR(Statistic(), 2.43, 0.005);
     EXPECT_NEAR(PValue(), 0.119, 0.0005);
     Calculate({{10, 0}, {0, 10}});
-    EXPECT_EQ(view.Text(kPValue), "7.74e-06");
+    EXPECT_EQ(view.Text(kPValue), "7.744e-06");
     Calculate({{10, 20, 30}, {20, 20, 20}});
     EXPECT_NEAR(PValue(), 0.0695, 0.00005);
     Calculate({{15, 25, 10}, {20, 10, 30}, {5, 15, 20}});
@@ -297,7 +298,7 @@ TEST_F(ChiSquarePage, A6By6TableAgreesWithAnIndependentComputation)
     EXPECT_NEAR(Statistic(), static_cast<double>(exact), 1.01e-6);
     EXPECT_LE(Statistic(), static_cast<double>(exact)) << "truncated, not rounded";
     const long double p = UpperTailBySeries(Statistic(), 25);
-    EXPECT_NEAR(PValue(), static_cast<double>(std::trunc(p * 1e8L) / 1e8L), 1.01e-8);
+    EXPECT_NEAR(PValue(), static_cast<double>(p), 5e-4 * static_cast<double>(p));
     EXPECT_NEAR(PValue(), 0.14, 0.01);
 }
 
@@ -343,7 +344,7 @@ TEST_F(ChiSquarePage, TheBoxesStayNested)
     EXPECT_EQ(view.Checked(2004), 0);
     EXPECT_EQ(Visibility(), Visible(2, 2));
     EXPECT_EQ(view.Text(CPageStatSondage06::CellId(0, 0)), "7");
-    EXPECT_EQ(view.Text(kPValue), "0.5");
+    EXPECT_EQ(view.Text(kPValue), "");
 
     // Classes 3 to 5 set, then "Classe 3" cleared: 4 and 5 are cleared
     // with it and their cells hidden.
@@ -418,6 +419,74 @@ TEST_F(ChiSquarePage, BoxesSetOutOfOrderByAFrontEndAreNestedByTheCalculation)
     EXPECT_EQ(view.Checked(2008), 1);
     EXPECT_EQ(view.Text(kDegreesOfFreedom), "3");
     EXPECT_EQ(Visibility(), Visible(2, 4));
+}
+
+// Exact p-values from R 4: fisher.test(matrix(c(...), nrow, byrow = TRUE))$p.value
+// (%.12g): 12 5 / 7 9: 0.166320065774; 3 1 / 1 3: 0.485714285714;
+// 10 0 / 0 10: 1.08250882245e-05; 15 25 10 / 20 10 30 / 5 15 20:
+// 0.000138338145377; 3 0 2 / 0 0 0 / 1 4 2: 0.212121212121. Shown with four
+// significant digits.
+TEST_F(ChiSquarePage, ExpectedCountsCochranAndFisher)
+{
+    struct Case {
+        const char* title;
+        Table table;
+        const char* exact;
+        bool cochranNote;
+    };
+    const Case cases[] = {
+        {"12 5 / 7 9", {{12, 5}, {7, 9}}, "0.1663 (Fisher)", false},
+        {"3 1 / 1 3: every E is 2", {{3, 1}, {1, 3}}, "0.4857 (Fisher)", true},
+        {"10 0 / 0 10", {{10, 0}, {0, 10}}, "1.083e-05 (Fisher)", false},
+        {"3 x 3", {{15, 25, 10}, {20, 10, 30}, {5, 15, 20}}, "0.0001383 (Fisher)", false},
+        {"3 x 3 with a zero row", {{3, 0, 2}, {0, 0, 0}, {1, 4, 2}}, "0.2121 (Fisher)", true},
+    };
+    const std::string note = "Règle de Cochran non respectée (plus de 20 % des effectifs attendus inférieurs à 5, "
+                             "ou un inférieur à 1) : le chi-square est approximatif, lisez la p-value exacte.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Calculate(c.table);
+        EXPECT_EQ(view.Text(CPageStatSondage06::kExactPValue), c.exact);
+        EXPECT_EQ(view.Text(CPageStatSondage06::kCochranNote), c.cochranNote ? note : "");
+    }
+
+    // E = Ri·Cj/T, two decimals, one text per set; the rows not in the table
+    // are empty and hidden.
+    Calculate({{12, 5}, {7, 9}});
+    EXPECT_EQ(view.Text(CPageStatSondage06::kExpectedIds[0]), "9.79  7.21");
+    EXPECT_EQ(view.Text(CPageStatSondage06::kExpectedIds[1]), "9.21  6.79");
+    EXPECT_EQ(view.Text(CPageStatSondage06::kExpectedIds[2]), "");
+    EXPECT_TRUE(view.IsVisible(CPageStatSondage06::kExpectedIds[1]));
+    EXPECT_FALSE(view.IsVisible(CPageStatSondage06::kExpectedIds[2]));
+    Calculate({{3, 0, 2}, {0, 0, 0}, {1, 4, 2}});
+    EXPECT_EQ(view.Text(CPageStatSondage06::kExpectedIds[0]), "1.67  1.67  1.67");
+    EXPECT_EQ(view.Text(CPageStatSondage06::kExpectedIds[1]), "0.00  0.00  0.00");
+    EXPECT_TRUE(view.IsVisible(CPageStatSondage06::kExpectedIds[2]));
+}
+
+// A 6 x 6 table of 48 subjects has far too many arrangements to walk: its
+// p-value is the Monte Carlo one. R 4, set.seed(7),
+// chisq.test(m, simulate.p.value = TRUE, B = 100000): p = 0.6881431.
+TEST_F(ChiSquarePage, LargeSparseTableGetsAMonteCarloPValue)
+{
+    Calculate({{3, 2, 1, 2, 0, 1},
+               {1, 3, 2, 0, 2, 1},
+               {2, 0, 3, 1, 1, 2},
+               {0, 2, 1, 3, 2, 1},
+               {1, 1, 2, 2, 3, 0},
+               {2, 1, 0, 1, 2, 3}});
+    const std::string text = view.Text(CPageStatSondage06::kExactPValue);
+    double p = 0;
+    double se = 0;
+    char tail[64] = {};
+    ASSERT_EQ(std::sscanf(text.c_str(), "%lf ± %lf (Monte Carlo, B = %63[^)])", &p, &se, tail), 3) << text;
+    EXPECT_EQ(std::string(tail), "2000");
+    EXPECT_NEAR(p, 0.6881431, 4 * se + 0.005);
+    EXPECT_GT(se, 0.005);
+    EXPECT_LT(se, 0.02);
+    // Seeded: the same table gives the same figure.
+    view.Click(kCalculate);
+    EXPECT_EQ(view.Text(CPageStatSondage06::kExactPValue), text);
 }
 
 } // namespace

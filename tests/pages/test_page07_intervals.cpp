@@ -307,3 +307,197 @@ TEST_F(IntervalsPage, TheResultFieldIsReplacedByTheNextCalculation)
 }
 
 } // namespace
+
+namespace {
+
+constexpr int kProportionMethod1 = 2011;
+constexpr int kMeanMethod1 = 2012;
+constexpr int kProportionMethod2 = 2013;
+constexpr int kMeanMethod2 = 2014;
+constexpr int kNote1 = 1081;
+constexpr int kNote2 = 1082;
+
+struct MethodCase {
+    const char* title;
+    Settings settings;
+    int list;   // the method list chosen
+    int method; // its item
+    int button; // 1764 or 1765
+    const char* result;
+};
+
+} // namespace
+
+TEST_F(IntervalsPage, MethodListsOpenOnTheNormalMethodAndFollowTheMeasureType)
+{
+    EXPECT_EQ(view.ComboItems(kProportionMethod1),
+              (std::vector<std::string>{"Normale (Wald)", "Wilson (score)", "Exacte (Clopper-Pearson)"}));
+    EXPECT_EQ(view.ComboItems(kMeanMethod1), (std::vector<std::string>{"Normale (z)", "Student (t, n - 1 ddl)"}));
+    EXPECT_EQ(view.ComboItems(kProportionMethod2),
+              (std::vector<std::string>{"Normale (Wald)", "Newcombe (score hybride)"}));
+    EXPECT_EQ(view.ComboItems(kMeanMethod2), (std::vector<std::string>{"Normale (z)", "Welch (t)"}));
+    for (int list : {kProportionMethod1, kMeanMethod1, kProportionMethod2, kMeanMethod2}) {
+        EXPECT_EQ(view.GetComboSelection(list), 0) << list;
+    }
+    EXPECT_TRUE(view.IsEnabled(kProportionMethod1));
+    EXPECT_TRUE(view.IsEnabled(kProportionMethod2));
+    EXPECT_FALSE(view.IsEnabled(kMeanMethod1));
+    EXPECT_FALSE(view.IsEnabled(kMeanMethod2));
+    Settings mean;
+    mean.measure = 0;
+    Enter(mean);
+    EXPECT_FALSE(view.IsEnabled(kProportionMethod1));
+    EXPECT_FALSE(view.IsEnabled(kProportionMethod2));
+    EXPECT_TRUE(view.IsEnabled(kMeanMethod1));
+    EXPECT_TRUE(view.IsEnabled(kMeanMethod2));
+}
+
+// References computed in R 4 (five or six decimals, as the page shows them):
+//   prop.test(3, 10, correct = FALSE)$conf.int    0.1077912674 0.6032218525
+//   binom.test(3, 10)$conf.int                    0.0667395112 0.6524528501
+//   prop.test(0, 10, correct = FALSE)$conf.int    0 0.2775327999
+//   binom.test(0, 10)$conf.int                    0 0.3084971078
+//   binom.test(1, 1)$conf.int                     0.025 1
+//   binom.test(1, 20, conf.level = 0.99)$conf.int 0.0002505957 0.3171417348
+//   with N = 20, f <- sqrt(10/19); 0.3 - (0.3 - ci[1])*f, 0.3 + (ci[2] - 0.3)*f:
+//     Wilson 0.16056 0.51998, exact 0.13078 0.55570
+//   x <- c(2.1, 3.4, 1.9, 5.6, 4.2); y <- c(1.2, 0.8, 2.9, 1.1, 1.5, 0.7, 2.2)
+//   t.test(x)$conf.int: 1.535351 5.344649 (mean 3.44, sd 1.53394915169963)
+//   t.test(x, y)$conf.int (Welch): 0.084608 3.823964, difference 1.954286,
+//     half-width 1.869678 (mean(y) 1.48571428571429, sd(y) 0.79880863671798)
+//   Newcombe's method 10 from the Wilson bounds (see the stats tests):
+//     56/70 - 48/80: 0.0524314724 0.3338726540; 0/10 - 0/20: -0.1611251581 0.2775327999
+TEST_F(IntervalsPage, MethodsAgreeWithR)
+{
+    Settings p3of10;
+    p3of10.value = "0.3";
+    p3of10.size = "10";
+    Settings p3of10N20 = p3of10;
+    p3of10N20.population = "20";
+    Settings p0of10;
+    p0of10.size = "10";
+    Settings p1of1;
+    p1of1.value = "1";
+    p1of1.size = "1";
+    Settings p1of20;
+    p1of20.value = "0.05";
+    p1of20.size = "20";
+    p1of20.riskIndex = 2;
+    Settings meanX;
+    meanX.measure = 0;
+    meanX.value = "3.44";
+    meanX.stdDev = "1.53394915169963";
+    meanX.size = "5";
+    Settings meanOne = meanX;
+    meanOne.size = "1";
+    Settings newcombe;
+    newcombe.value1 = "0.8";
+    newcombe.size1 = "70";
+    newcombe.value2 = "0.6";
+    newcombe.size2 = "80";
+    Settings newcombeSwapped;
+    newcombeSwapped.value1 = "0.6";
+    newcombeSwapped.size1 = "80";
+    newcombeSwapped.value2 = "0.8";
+    newcombeSwapped.size2 = "70";
+    Settings zeros;
+    zeros.size1 = "10";
+    zeros.size2 = "20";
+    Settings welch;
+    welch.measure = 0;
+    welch.value1 = "3.44";
+    welch.stdDev1 = "1.53394915169963";
+    welch.size1 = "5";
+    welch.value2 = "1.48571428571429";
+    welch.stdDev2 = "0.79880863671798";
+    welch.size2 = "7";
+    Settings welchOne = welch;
+    welchOne.size2 = "1";
+
+    const MethodCase cases[] = {
+        {"Wilson 3/10", p3of10, kProportionMethod1, 1, 1764, "0.30000 : [0.10779 - 0.60322]"},
+        {"exact 3/10", p3of10, kProportionMethod1, 2, 1764, "0.30000 : [0.06674 - 0.65245]"},
+        {"Wald 3/10 unchanged", p3of10, kProportionMethod1, 0, 1764, "0.30000 ± 0.28403 : [0.01597 - 0.58403]"},
+        {"Wilson 3/10, N = 20", p3of10N20, kProportionMethod1, 1, 1764, "0.30000 : [0.16056 - 0.51998]"},
+        {"exact 3/10, N = 20", p3of10N20, kProportionMethod1, 2, 1764, "0.30000 : [0.13078 - 0.55570]"},
+        {"Wilson 0/10", p0of10, kProportionMethod1, 1, 1764, "0.00000 : [0.00000 - 0.27753]"},
+        {"exact 0/10", p0of10, kProportionMethod1, 2, 1764, "0.00000 : [0.00000 - 0.30850]"},
+        {"exact 1/1", p1of1, kProportionMethod1, 2, 1764, "1.00000 : [0.02500 - 1.00000]"},
+        {"exact 1/20 at 0.01", p1of20, kProportionMethod1, 2, 1764, "0.05000 : [0.00025 - 0.31714]"},
+        {"Student n = 5", meanX, kMeanMethod1, 1, 1764, "3.440000 ± 1.904649 : [1.535351 - 5.344649]"},
+        {"Student n = 1", meanOne, kMeanMethod1, 1, 1764,
+         "Erreur : la loi de Student demande au moins 2 sujets par échantillon"},
+        {"Newcombe 56/70 - 48/80", newcombe, kProportionMethod2, 1, 1765, "0.20000 : [0.05243 - 0.33387]"},
+        {"Newcombe, samples swapped", newcombeSwapped, kProportionMethod2, 1, 1765, "0.20000 : [0.05243 - 0.33387]"},
+        {"Newcombe 0/10 - 0/20", zeros, kProportionMethod2, 1, 1765, "0.00000 : [-0.16113 - 0.27753]"},
+        {"Welch", welch, kMeanMethod2, 1, 1765, "1.954286 ± 1.869678 : [0.084608 - 3.823964]"},
+        {"Welch n2 = 1", welchOne, kMeanMethod2, 1, 1765,
+         "Erreur : la loi de Student demande au moins 2 sujets par échantillon"},
+    };
+    for (const MethodCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Enter(c.settings);
+        view.SetComboSelection(c.list, c.method);
+        view.Click(c.button);
+        EXPECT_EQ(view.Text(c.button == 1764 ? 1073 : 1080), c.result);
+        EXPECT_TRUE(view.Warnings().empty());
+    }
+}
+
+// The note beside the result appears only with the normal method, when fewer
+// than 5 successes or failures are expected or the interval is clipped.
+TEST_F(IntervalsPage, NoteWhenTheNormalMethodIsUnreliable)
+{
+    const std::string note1 = "Approximation normale peu fiable ici (n·p ou n·(1 − p) < 5, ou intervalle borné à 0 "
+                              "ou 1) : préférez Wilson (score) ou Exacte (Clopper-Pearson).";
+    const std::string note2 = "Approximation normale peu fiable ici (un n·p ou n·(1 − p) < 5, ou intervalle borné à "
+                              "0 ou 1) : préférez Newcombe (score hybride).";
+    struct Case {
+        const char* title;
+        const char* value;
+        const char* size;
+        int method;
+        bool note;
+    } cases[] = {
+        {"0.5 of 100", "0.5", "100", 0, false}, {"0 of 100", "0", "100", 0, true},
+        {"0.04 of 100", "0.04", "100", 0, true}, {"0.99 of 270", "0.99", "270", 0, true},
+        {"0.05 of 100: 5 expected", "0.05", "100", 0, false}, {"0.04 of 100, Wilson", "0.04", "100", 1, false},
+        {"0.04 of 100, exact", "0.04", "100", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Settings s;
+        s.value = c.value;
+        s.size = c.size;
+        Enter(s);
+        view.SetComboSelection(kProportionMethod1, c.method);
+        view.Click(1764);
+        EXPECT_EQ(view.Text(kNote1), c.note ? note1 : "");
+    }
+
+    Settings balanced;
+    balanced.value1 = "0.5";
+    balanced.value2 = "0.1";
+    balanced.size1 = "200";
+    balanced.size2 = "72";
+    Enter(balanced);
+    view.Click(1765);
+    EXPECT_EQ(view.Text(kNote2), "");
+    Settings equal = balanced;
+    equal.value2 = "0.5";
+    equal.size2 = "200";
+    Enter(equal); // 0.00000 ± 0.09800 : [0.00000 - 0.09800]: clipped at 0
+    view.Click(1765);
+    EXPECT_EQ(view.Text(kNote2), note2);
+    view.SetComboSelection(kProportionMethod2, 1);
+    view.Click(1765);
+    EXPECT_EQ(view.Text(kNote2), "");
+    // Means never get the note.
+    Settings mean;
+    mean.measure = 0;
+    mean.value = "0";
+    mean.size = "3";
+    Enter(mean);
+    view.Click(1764);
+    EXPECT_EQ(view.Text(kNote1), "");
+}

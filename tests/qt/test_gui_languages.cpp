@@ -104,7 +104,8 @@ QStringList InputsOf(QWidget* form)
                 inputs << w->objectName() + QLatin1Char('=') + edit->text();
             }
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            inputs << w->objectName() + QLatin1Char('=') + combo->currentText();
+            // The choice, not its text: a list of words is translated.
+            inputs << w->objectName() + QLatin1Char('=') + QString::number(combo->currentIndex());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && button->isCheckable()) {
             inputs << w->objectName() + QLatin1Char('=') + QString::number(button->isChecked());
         }

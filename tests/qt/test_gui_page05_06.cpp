@@ -60,7 +60,7 @@ private slots:
         QVERIFY(p.Shows(2, 2));
         QVERIFY(p.Cell(0, 0)->isVisible());
         QCOMPARE(p.Edit(1534)->text(), QStringLiteral("0"));
-        QCOMPARE(p.Edit(1535)->text(), QStringLiteral("0.5"));
+        QCOMPARE(p.Edit(1535)->text(), QString());
         QCOMPARE(p.Edit(1536)->text(), QStringLiteral("0"));
         QCOMPARE(p.sheet->ConfirmButton()->text(), QStringLiteral("Exit"));
     }

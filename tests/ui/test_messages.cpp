@@ -64,6 +64,18 @@ const MessageCase kMessages[] = {
      "Error: la proporción debe estar entre 0 y 1", "Error: the proportion must be between 0 and 1"},
     {MessageKey::ERROR_VALUES_TOO_LARGE, "Erreur : valeurs trop grandes pour le calcul",
      "Error: valores demasiado grandes para el cálculo", "Error: values too large for the calculation"},
+    {MessageKey::NOTE_NORMAL_PROPORTION_UNRELIABLE,
+     "Approximation normale peu fiable ici (n·p ou n·(1 − p) < 5, ou intervalle borné à 0 ou 1) : préférez Wilson (score) ou Exacte (Clopper-Pearson).",
+     "Aproximación normal poco fiable aquí (n·p o n·(1 − p) < 5, o intervalo acotado a 0 o 1): prefiera Wilson (score) o Exacta (Clopper-Pearson).",
+     "The normal approximation is unreliable here (n·p or n·(1 − p) below 5, or the interval clipped at 0 or 1): prefer Wilson (score) or Exact (Clopper-Pearson)."},
+    {MessageKey::NOTE_NORMAL_DIFFERENCE_UNRELIABLE,
+     "Approximation normale peu fiable ici (un n·p ou n·(1 − p) < 5, ou intervalle borné à 0 ou 1) : préférez Newcombe (score hybride).",
+     "Aproximación normal poco fiable aquí (algún n·p o n·(1 − p) < 5, o intervalo acotado a 0 o 1): prefiera Newcombe (score híbrido).",
+     "The normal approximation is unreliable here (an n·p or n·(1 − p) below 5, or the interval clipped at 0 or 1): prefer Newcombe (hybrid score)."},
+    {MessageKey::NOTE_COCHRAN_RULE,
+     "Règle de Cochran non respectée (plus de 20 % des effectifs attendus inférieurs à 5, ou un inférieur à 1) : le chi-square est approximatif, lisez la p-value exacte.",
+     "Regla de Cochran no cumplida (más del 20 % de los efectivos esperados menores que 5, o uno menor que 1): el chi cuadrado es aproximado, lea el valor p exacto.",
+     "Cochran's rule not met (more than 20% of the expected counts below 5, or one below 1): the chi-square is approximate, read the exact p-value."},
 };
 
 TEST(MessageCatalogue, SpanishAndEnglishTextsHaveNoSlips)

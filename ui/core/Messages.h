@@ -49,6 +49,12 @@ enum class MessageKey {
     ERROR_SIZES,
     ERROR_STDDEV_NEGATIVE,
     ERROR_VALUES_TOO_LARGE,
+    // Notes written beside a result, not warnings: the result stands.
+    NOTE_NORMAL_PROPORTION_UNRELIABLE,
+    NOTE_NORMAL_DIFFERENCE_UNRELIABLE,
+    NOTE_COCHRAN_RULE,
+    // Student's and Welch's intervals with fewer than two subjects.
+    ERROR_STUDENT_SIZE_TOO_SMALL,
 };
 
 // The text of a key in the language of CurrentLanguage (French for any value

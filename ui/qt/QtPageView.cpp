@@ -78,9 +78,15 @@ void QtPageView::Prepare()
             // A drop-down list with no edit portion: what it shows is an
             // item, the one the page computes with.
             combo->setEditable(false);
-            combo->clear();
-            for (const std::string& item : declared.items) {
-                combo->addItem(QString::fromStdString(item));
+            // Items the form holds are words to translate (the form sets
+            // their texts again at each change of language); they are the
+            // declared items, in the same order. Other lists (numbers) get
+            // the declared items here.
+            if (combo->count() != static_cast<int>(declared.items.size())) {
+                combo->clear();
+                for (const std::string& item : declared.items) {
+                    combo->addItem(QString::fromStdString(item));
+                }
             }
             combo->setCurrentIndex(-1);
         }
