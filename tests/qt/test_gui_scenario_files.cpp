@@ -322,7 +322,7 @@ private slots:
         // The last value typed as a user would: on the way the list is
         // refused, and the refusal quotes it whole.
         const QString last = proportions.takeLast();
-        d.SecondList()->setText(proportions.join(QLatin1Char(',')) + QLatin1Char(','));
+        d.SecondList()->setText(proportions.join(QLatin1Char(';')) + QLatin1Char(';'));
         proportions << last;
         for (const QChar c : last) {
             QCoreApplication::processEvents();

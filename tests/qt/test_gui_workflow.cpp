@@ -321,12 +321,19 @@ private slots:
                  QStringLiteral("Résultat d'un calcul précédent : il ne correspond pas aux valeurs affichées."));
         // Another group's results are not touched.
         QVERIFY(!ControlOf<QLineEdit>(form, 1078)->property("staleResult").toBool());
+        // Nor does the bar show the old size as the result of these values.
+        auto* summary = s.sheet->findChild<QLabel*>(QStringLiteral("lastCalculationSummary"));
+        QVERIFY(summary != nullptr);
+        QVERIFY(summary->text().startsWith(QStringLiteral("Calcul refusé ; résultat précédent : <s>")));
+        QVERIFY(summary->toolTip().endsWith(QStringLiteral("Ce résultat ne correspond pas aux valeurs affichées.")));
 
         Type(form, kPrecision1, "0.05");
         QTest::mouseClick(ControlOf<QPushButton>(form, kCalculate1), Qt::LeftButton);
         QCOMPARE(size->text(), computed);
         QVERIFY(!size->property("staleResult").toBool());
         QVERIFY(!size->font().strikeOut());
+        QVERIFY(!summary->text().contains(QStringLiteral("Calcul refusé")));
+        QVERIFY(summary->text().contains(computed));
         QVERIFY(size->toolTip() != QStringLiteral(
                                        "Résultat d'un calcul précédent : il ne correspond pas aux valeurs affichées."));
     }
