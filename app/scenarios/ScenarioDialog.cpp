@@ -165,7 +165,8 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
                                    "(0,3 ; 0,35)."),
                                 this);
     listHint->setObjectName(QStringLiteral("listHint"));
-    listHint->setWordWrap(true);
+    // One line, cut rather than widening the dialog: a wrapping label of no
+    // width would ask for many lines.
     NeverWidens(listHint);
     m_status->setObjectName(QStringLiteral("scenarioStatus"));
     m_status->setWordWrap(true);
@@ -196,7 +197,6 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
     grid->addWidget(m_step, 1, 6);
     grid->addWidget(m_listChoice, 2, 0);
     grid->addWidget(m_list, 2, 1, 1, 6);
-    grid->addWidget(listHint, 5, 0, 1, 7);
     grid->addWidget(secondLabel, 3, 0);
     grid->addWidget(m_second, 3, 1, 1, 2);
     grid->addWidget(secondListLabel, 3, 3);
@@ -243,6 +243,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(listHint);
     layout->addLayout(BuildAdjustmentAndSolve());
     layout->addWidget(m_status);
     auto* split = new QSplitter(Qt::Horizontal, this);
