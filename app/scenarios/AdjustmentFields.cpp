@@ -1,7 +1,11 @@
 #include "app/scenarios/AdjustmentFields.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +211,12 @@ AdjustmentDialog::AdjustmentDialog(const LastCalculation& last, const std::optio
     acceptable();
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Wide enough for its title (the calculation's), within the screen.
+    int width = std::max(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + 160);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        width = std::min(width, screen->availableGeometry().width() - 40);
+    }
+    resize(width, sizeHint().height());
     (m_fields->DesignEffectChoice()->isChecked() ? m_fields->DesignEffect() : m_fields->ClusterSize())->setFocus();
     (m_fields->DesignEffectChoice()->isChecked() ? m_fields->DesignEffect() : m_fields->ClusterSize())->selectAll();
 }
