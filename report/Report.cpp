@@ -223,7 +223,8 @@ ReportContent ComposeReport(const ReportInput& input, const ReportOptions& optio
             content.inputs.push_back({Say(language, kClusterSize), calc::NumberText(*adjusted.clusterSize)});
             content.inputs.push_back({Say(language, kCorrelation), calc::NumberText(*adjusted.intraclassCorrelation)});
         }
-        content.inputs.push_back({Say(language, kDesignEffect), TableNumberText(calc::NumberText(adjusted.designEffect))});
+        content.inputs.push_back(
+            {Say(language, kDesignEffect), TableNumberText(calc::NumberText(adjusted.designEffect))});
         content.inputs.push_back({Say(language, kNonresponse), calc::NumberText(adjusted.nonResponse)});
         // A result's label without its trailing "=" or ":" ("n", "n (cas)").
         const auto labelOf = [&](const std::string& field) {

@@ -145,7 +145,8 @@ void AdjustmentFields::OnEdited()
         QString refused;
         if (m_deffChoice->isChecked()) {
             const auto deff = NumberOf(m_deff);
-            refused = deff ? layer(calc::CheckDesignEffect(*deff)) : NotANumber(m_deff, tr("l'effet de plan n'est pas un nombre"));
+            refused = deff ? layer(calc::CheckDesignEffect(*deff))
+                           : NotANumber(m_deff, tr("l'effet de plan n'est pas un nombre"));
             adjustment.designEffect = deff.value_or(1);
         } else {
             const auto size = NumberOf(m_clusterSize);

@@ -606,7 +606,8 @@ void ScenarioDialog::Recompute()
     try {
         const QString valuesText =
             m_rangeChoice->isChecked()
-                ? value(m_from->text()) + QLatin1Char(':') + value(m_to->text()) + QLatin1Char(':') + value(m_step->text())
+                ? value(m_from->text()) + QLatin1Char(':') + value(m_to->text()) + QLatin1Char(':') +
+                      value(m_step->text())
                 : list(m_list->text());
         const QString secondText = second.empty() ? QString() : list(m_secondList->text());
         if (!refused.isEmpty()) {
