@@ -530,6 +530,14 @@
 <context>
     <name>dornavo::app::LastCalculationBar</name>
     <message>
+        <source>Calcul refusé ; résultat précédent :</source>
+        <translation>Calculation refused; previous result:</translation>
+    </message>
+    <message>
+        <source>Ce résultat ne correspond pas aux valeurs affichées.</source>
+        <translation>This result does not match the values shown.</translation>
+    </message>
+    <message>
         <source>Scé&amp;narios…</source>
         <translation>Sce&amp;narios…</translation>
     </message>
@@ -651,8 +659,20 @@
         <translation>(none)</translation>
     </message>
     <message>
-        <source>valeurs séparées par des virgules</source>
-        <translation>values separated by commas</translation>
+        <source>valeurs séparées par « ; »</source>
+        <translation>values separated by &quot;;&quot;</translation>
+    </message>
+    <message>
+        <source>Listes : valeurs séparées par « ; », décimales avec une virgule ou un point (0,3 ; 0,35).</source>
+        <translation>Lists: values separated by &quot;;&quot;, decimals with a point (0.3; 0.35).</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Entrée à faire varier :</source>

@@ -530,6 +530,14 @@
 <context>
     <name>dornavo::app::LastCalculationBar</name>
     <message>
+        <source>Calcul refusé ; résultat précédent :</source>
+        <translation>Cálculo rechazado; resultado anterior:</translation>
+    </message>
+    <message>
+        <source>Ce résultat ne correspond pas aux valeurs affichées.</source>
+        <translation>Este resultado no corresponde a los valores mostrados.</translation>
+    </message>
+    <message>
         <source>Scé&amp;narios…</source>
         <translation>Esce&amp;narios…</translation>
     </message>
@@ -651,8 +659,20 @@
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <source>valeurs séparées par des virgules</source>
-        <translation>valores separados por comas</translation>
+        <source>valeurs séparées par « ; »</source>
+        <translation>valores separados por «;»</translation>
+    </message>
+    <message>
+        <source>Listes : valeurs séparées par « ; », décimales avec une virgule ou un point (0,3 ; 0,35).</source>
+        <translation>Listas: valores separados por «;», decimales con coma o punto (0,3; 0,35).</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Entrée à faire varier :</source>
