@@ -1,7 +1,12 @@
 #pragma once
 // Helpers for the GUI tests: answering modal windows that a click opens, and
 // finding a page's controls by their template ids.
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +28,25 @@ template <typename Widget>
 Widget* ControlOf(QWidget* form, int id);
 
 QWidget* FindControl(QWidget* form, int id);
+
+// A file's whole content (empty when it cannot be read), and a file written
+// whole (false when it could not be).
+QByteArray ReadAll(const QString& path);
+bool WriteAll(const QString& path, const QByteArray& bytes);
+
+// Files written by this process can grow to `bytes` and no further, as on a
+// full disk: a write beyond fails (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
 
 } // namespace dornavo::guitest
 

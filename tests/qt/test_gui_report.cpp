@@ -27,6 +27,9 @@
 #include "ui/core/Language.h"
 
 using namespace dornavo;
+using guitest::FileSizeLimit;
+using guitest::ReadAll;
+using guitest::WriteAll;
 
 namespace {
 
@@ -34,12 +37,6 @@ report::ReportInput ProportionEstimate()
 {
     return report::CalculateReportInput(calc::Calculation{
         "1", 1, {{"proportion1", "0.3"}, {"precision1", "0.05"}, {"populationSize", "10000"}}});
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QPushButton* Button(QWidget* dialog, const char* name)
@@ -53,37 +50,6 @@ bool HasWords(QString text, QString part)
 {
     return text.simplified().contains(part.simplified());
 }
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Files written by this process can grow to `bytes` and no further, as on a
-// full disk: a write beyond fails (EFBIG) instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 // The letter after "&" in a button's text, lower case; empty without one.
 QString Mnemonic(const QString& text)

@@ -44,6 +44,9 @@
 using namespace dornavo;
 using guitest::ControlOf;
 using guitest::ShownSheet;
+using guitest::FileSizeLimit;
+using guitest::ReadAll;
+using guitest::WriteAll;
 
 namespace {
 
@@ -65,43 +68,6 @@ struct Group1Scenario {
     ShownSheet sheet;
     app::LastCalculation last;
     std::unique_ptr<app::ScenarioDialog> dialog;
-};
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Files written by this process can grow to `bytes` and no further, as on a
-// full disk: a write beyond fails (EFBIG) instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
 };
 
 calc::ScenarioPoint ComputedPoint(const std::string& x, const std::string& n)
