@@ -83,12 +83,13 @@ private slots:
     //   power.t.test(n=3, delta=2, sd=1, sig.level=0.05, type="one.sample", strict=TRUE)    0.4707494313
     //   power.t.test(n=4, ...)  0.7549839171 (< 0.90), n=5: 0.9088848681, so 5 is the first size that keeps 0.90
     //   power.t.test(n=1051, delta=0.1, sd=1, sig.level=0.05, type="one.sample", strict=TRUE) 0.8995484799
-    //   Fisher's exact test at 170 cases and 170 controls (the page's sizes), exposure 0.05 among
+    //   Fisher's exact test at 236 cases and 236 controls (the page's sizes), exposure 0.05 among
     //   controls, odds ratio 3 (exposure 0.15/1.1 among cases), two-sided 0.05, every pair of counts
     //   weighed by dbinom (weights below 1e-14 skipped):
-    //     d1 <- dbinom(0:170, 170, 0.15/1.1); d0 <- dbinom(0:170, 170, 0.05)
-    //     sum over a, b of d1[a+1]*d0[b+1] * (fisher.test(matrix(c(a,170-a,b,170-b),2))$p.value <= 0.05)
-    //   = 0.7394934749
+    //     d1 <- dbinom(0:236, 236, 0.15/1.1); d0 <- dbinom(0:236, 236, 0.05)
+    //     sum over a, b of d1[a+1]*d0[b+1] * (fisher.test(matrix(c(a,236-a,b,236-b),2))$p.value <= 0.05)
+    //   = 0.885054774040105; with chisq.test(..., correct=FALSE) in place of fisher.test,
+    //   Pearson's chi-square test: 0.912454556070594
     // The sizes that keep the promise are the calculation layer's, checked
     // against R in its own tests; here they are only shown.
     void theLineSaysWhatTheTestDelivers_data()
@@ -121,11 +122,11 @@ private slots:
         QTest::newRow("Fisher, exposure 0.05, odds ratio 3: short")
             << 3 << kControlsExposure << "0.05" << kOddsRatio << "3" << kCaseControlCalculate << 2 << true
             << QStringList{
-                   QStringLiteral("Vérification exacte : le test exact de Fisher a une puissance de 0.74 à ces effectifs ; "
+                   QStringLiteral("Vérification exacte : le test exact de Fisher a une puissance de 0.89 à ces effectifs ; "
                                   "n (cas) = 247 et n (témoins) = 247 atteignent 0.90."),
-                   QStringLiteral("Verificación exacta: la prueba exacta de Fisher tiene una potencia de 0.74 con estos "
+                   QStringLiteral("Verificación exacta: la prueba exacta de Fisher tiene una potencia de 0.89 con estos "
                                   "tamaños; n (casos) = 247 y n (controles) = 247 alcanzan 0.90."),
-                   QStringLiteral("Exact check: Fisher's exact test has power 0.74 at these sizes; n (cases) = 247 and "
+                   QStringLiteral("Exact check: Fisher's exact test has power 0.89 at these sizes; n (cases) = 247 and "
                                   "n (controls) = 247 reach 0.90.")};
     }
     void theLineSaysWhatTheTestDelivers()
@@ -178,7 +179,7 @@ private slots:
         const QString tip = s.Line(2)->Label()->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("Test judged: Fisher's exact test.")), qPrintable(tip));
         QVERIFY2(tip.contains(QStringLiteral("exact enumeration")), qPrintable(tip));
-        QVERIFY2(tip.contains(QStringLiteral("Power of Pearson's chi-square test: 0.80")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("Power of Pearson's chi-square test: 0.91")), qPrintable(tip));
 
         Sheet m(2);
         Type(m.form, kEstimatedMean, "3");
