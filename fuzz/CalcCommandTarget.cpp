@@ -1,6 +1,7 @@
 // A whole dornavo-calc command line, run in-process as main() runs it: the
 // input's lines are the arguments.
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -94,6 +95,39 @@ std::string ComputedLines(const std::vector<std::string>& args, const std::strin
     return kept;
 }
 
+// The first adjusted count of the plain output that is empty while the
+// count it adjusts holds a size ("sampleSize1"), else an empty string: an
+// adjustment that cannot hold its count refuses it, it never prints nothing.
+std::string EmptyAdjustedCount(const std::string& out)
+{
+    std::map<std::string, std::string> fields;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            fields[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    const std::string prefix = "adjusted.";
+    for (const auto& [name, value] : fields) {
+        if (name.rfind(prefix, 0) != 0 || !value.empty()) {
+            continue;
+        }
+        std::string result = name.substr(prefix.size());
+        if (result.rfind("clusters.", 0) == 0) {
+            result = result.substr(9);
+        }
+        const auto counted = fields.find(result);
+        if (counted != fields.end() && !counted->second.empty() &&
+            counted->second.find_first_not_of("0123456789") == std::string::npos &&
+            counted->second.find_first_not_of('0') != std::string::npos) {
+            return name;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
@@ -102,12 +136,14 @@ void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
     // A command line that would write a file (--output) or load the PDF
     // writer's Qt module is left out: the fuzzer writes nothing on the disk.
     bool reports = false;
+    bool adjustedPlain = false;
     try {
         const cli::CalcRequest request = cli::ParseArguments(args);
         if (request.output || request.report == std::optional<std::string>("pdf")) {
             return;
         }
         reports = request.report.has_value();
+        adjustedPlain = request.HasAdjustment() && !request.json && !reports && request.vary.empty();
     } catch (const std::exception&) {
         // A usage error: RunCalc reports it below.
     }
@@ -126,6 +162,12 @@ void FuzzCalcCommand(const std::uint8_t* data, std::size_t size)
         // field of the confidence-interval page, say) shows the user's words.
         if (!Lists(args) && ShowsNonFinite(ComputedLines(args, out.str()))) {
             Report(what + " computed and shows a value that is not finite:\n" + out.str());
+        }
+        if (adjustedPlain) {
+            const std::string empty = EmptyAdjustedCount(out.str());
+            if (!empty.empty()) {
+                Report(what + " computed and leaves " + empty + " empty beside its count:\n" + out.str());
+            }
         }
         [[fallthrough]];
     case cli::kStopped:

@@ -132,8 +132,14 @@ void HelpDownload::OnFinished()
         return;
     }
     QDir().mkpath(QFileInfo(m_destination).absolutePath());
+    // Whole or absent: the document goes to a temporary file in one
+    // unbuffered write (a buffered one fails only in the flush of commit(),
+    // which renames all the same), whose length on disk is checked before the
+    // rename.
     QSaveFile file(m_destination);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_data) != m_data.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(m_data) != m_data.size() ||
+        file.size() != m_data.size() || !file.commit()) {
+        file.cancelWriting();
         Fail(QStringLiteral("cannot write ") + m_destination);
         return;
     }

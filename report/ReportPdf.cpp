@@ -1,9 +1,15 @@
 #include "report/ReportPdf.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -57,18 +63,22 @@ private:
 
 } // namespace
 
+// Method: the PDF is laid out in memory first, and written only once it is
+// whole (it ends with its end-of-file marker). The writing is plain POSIX, so
+// that a write cut short (a full disk, a file-size limit) is seen: every byte
+// is written, resuming after a signal or a short write, and a failed write or
+// close gives the system's reason. Nothing is said to be written that is not.
 std::string WriteReportPdf(const std::string& html, const std::string& title, const std::string& path)
 {
     const OffscreenApplication application;
     if (!application.HasGui()) {
         return "no PDF can be laid out outside a graphical application";
     }
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return "cannot write '" + path + "': " + file.errorString().toStdString();
-    }
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QStringLiteral("Dornavo!"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
@@ -77,9 +87,32 @@ std::string WriteReportPdf(const std::string& html, const std::string& title, co
         document.setHtml(QString::fromStdString(html));
         document.print(&writer);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        return "cannot write '" + path + "': " + file.errorString().toStdString();
+    if (!pdf.trimmed().endsWith("%%EOF")) {
+        return "cannot write '" + path + "': the PDF could not be laid out";
+    }
+    const auto failed = [&path](int error) { return "cannot write '" + path + "': " + std::strerror(error); };
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return failed(errno);
+    }
+    const char* data = pdf.constData();
+    std::size_t left = static_cast<std::size_t>(pdf.size());
+    while (left > 0) {
+        const ssize_t written = write(descriptor, data, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            // A write of nothing with bytes left is a device that takes no more.
+            const int error = written < 0 ? errno : ENOSPC;
+            close(descriptor);
+            return failed(error);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (close(descriptor) != 0 && errno != EINTR) {
+        return failed(errno);
     }
     return {};
 }

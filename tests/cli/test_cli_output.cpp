@@ -257,6 +257,32 @@ TEST(CliOutputFile, AFailedWriteLeavesTheOldFileAndSaysWhy)
     }
 }
 
+// A PDF cut short anywhere (its first block, its middle, its last byte) is a
+// failed write: the old file stays and the system's reason is said.
+TEST(CliOutputFile, APdfCutShortIsAFailedWrite)
+{
+    if (!HasPdfReports()) {
+        GTEST_SKIP() << "this build writes no PDF";
+    }
+    TempFolder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::string path = folder.File("report.pdf");
+    const ProgramOutcome whole = RunProgram(ReportTo("pdf", path));
+    ASSERT_EQ(whole.status, kComputed) << whole.err;
+    const rlim_t size = ReadFile(path).size();
+    ASSERT_GT(size, 2000u);
+    const std::string old = "the old report\n";
+    for (const rlim_t limit : {rlim_t{1000}, size / 2, size - 1}) {
+        SCOPED_TRACE("file size limit " + std::to_string(limit) + " of " + std::to_string(size));
+        WriteText(path, old);
+        const Sunk run = RunWith(ReportTo("pdf", path), std::nullopt, limit);
+        EXPECT_EQ(run.status, kOutput);
+        EXPECT_EQ(run.err, "dornavo-calc: cannot write '" + path + "': " + std::strerror(EFBIG) + "\n");
+        EXPECT_EQ(ReadFile(path), old);
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"report.pdf"}) << "a temporary file is left";
+    }
+}
+
 TEST(CliOutputFile, ADeviceIsWrittenInPlaceAndItsFailureSaid)
 {
     const std::vector<std::string> english{"LC_ALL=C"};
