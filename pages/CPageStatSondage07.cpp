@@ -92,7 +92,7 @@ std::string AsymmetricIntervalText(double value, stats::Interval interval)
 {
     for (double each : {value, interval.lower, interval.upper}) {
         if (!std::isfinite(each)) {
-            return kOverflowError;
+            return OverflowError();
         }
     }
     return ui::FormatFixed(value, 5) + " : [" + ui::FormatFixed(interval.lower, 5) + " - " +
@@ -328,7 +328,7 @@ void CPageStatSondage07::OnCalculate1()
         m_result1 = IntervalText(6, x, d, x - d, x + d);
     } else {
         m_result1 = ProportionIntervalText(x, d);
-        if (m_result1 != kOverflowError && (FewExpected(x, n) || x - d < 0.0 || x + d > 1.0)) {
+        if (m_result1 != OverflowError() && (FewExpected(x, n) || x - d < 0.0 || x + d > 1.0)) {
             m_note1 = ui::MessageText(ui::MessageKey::NOTE_NORMAL_PROPORTION_UNRELIABLE);
         }
     }
@@ -422,7 +422,7 @@ void CPageStatSondage07::OnCalculate2()
     if (proportion) {
         m_result2 = ProportionIntervalText(D, d);
         const bool unreliable = FewExpected(x1, n1) || FewExpected(x2, n2) || D - d < 0.0 || D + d > 1.0;
-        if (m_result2 != kOverflowError && unreliable) {
+        if (m_result2 != OverflowError() && unreliable) {
             m_note2 = ui::MessageText(ui::MessageKey::NOTE_NORMAL_DIFFERENCE_UNRELIABLE);
         }
     } else {
