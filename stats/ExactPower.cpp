@@ -35,6 +35,7 @@
 
 #include "stats/Gamma.h"
 #include "stats/IncompleteBeta.h"
+#include "stats/IncompleteGamma.h"
 #include "stats/Normal.h"
 #include "stats/StudentQuantile.h"
 
@@ -413,6 +414,83 @@ TestFigure Unavailable()
 }
 
 } // namespace
+
+namespace {
+
+// The quantile x of the gamma (a, 1) distribution with P(a, x) = p (lower) or
+// Q(a, x) = p (upper): Wilson–Hilferty's cube for a start, then Newton's steps
+// on the logarithm of x, kept inside a bracket that bisection narrows when a
+// step leaves it; 1e-13 relative.
+double GammaQuantile(double a, double p, bool upper)
+{
+    const double z = NormalQuantile(upper ? 1.0 - p : p);
+    const double c = 1.0 - 1.0 / (9.0 * a) + z / (3.0 * std::sqrt(a));
+    double x = c > 0 ? a * c * c * c : std::max(1e-300, std::pow(p * std::exp(LogGamma(a + 1.0)), 1.0 / a));
+    double low = 0, high = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 200; ++i) {
+        const double f = upper ? p - IncompleteGammaComplement(a, x) : IncompleteGamma(a, x) - p;
+        if (f > 0) high = x; else low = x;
+        // d/dx P(a, x) = x^(a−1) e^−x / Γ(a).
+        const double density = std::exp((a - 1.0) * std::log(x) - x - LogGamma(a));
+        double next = density > 0 ? x - f / density : std::numeric_limits<double>::quiet_NaN();
+        if (!(next > low && next < high)) next = std::isfinite(high) ? 0.5 * (low + high) : 2.0 * x;
+        if (std::fabs(next - x) <= 1e-13 * x) return next;
+        x = next;
+    }
+    return x;
+}
+
+} // namespace
+
+TestFigure RateFromEventsTestPower(std::int64_t events, double rate0, double rate1, double alpha, bool twoSided)
+{
+    TestFigure figure;
+    figure.size = alpha;
+    if (!(rate0 >= 0) || !(rate1 >= 0) || !std::isfinite(rate0) || !std::isfinite(rate1) || events < 1) {
+        figure.power = figure.size = std::numeric_limits<double>::quiet_NaN();
+        return figure;
+    }
+    if (rate0 == 0 || rate1 == 0) {
+        figure.power = 1;
+        return figure;
+    }
+    const double n = static_cast<double>(events);
+    const double ratio = rate1 / rate0, tail = twoSided ? 0.5 * alpha : alpha;
+    // λ₁S is gamma (n, 1): λ₀S < g is λ₁S < g λ₁/λ₀.
+    double power = 0;
+    if (twoSided || ratio > 1) power += IncompleteGamma(n, GammaQuantile(n, tail, false) * ratio);
+    if (twoSided || ratio < 1) power += IncompleteGammaComplement(n, GammaQuantile(n, tail, true) * ratio);
+    figure.power = std::min(1.0, power);
+    return figure;
+}
+
+TestFigure TwoRatesFromEventsTestPower(std::int64_t events, double rate1, double rate2, double alpha, bool twoSided)
+{
+    TestFigure figure;
+    figure.size = alpha;
+    if (!(rate1 >= 0) || !(rate2 >= 0) || !std::isfinite(rate1) || !std::isfinite(rate2) || events < 1) {
+        figure.power = figure.size = std::numeric_limits<double>::quiet_NaN();
+        return figure;
+    }
+    if (rate1 == 0 || rate2 == 0) {
+        figure.power = 1;
+        return figure;
+    }
+    const double n = static_cast<double>(events);
+    const double ratio = rate1 / rate2, tail = twoSided ? 0.5 * alpha : alpha;
+    // B = S₁/(S₁ + S₂) < b is G₁/(G₁ + G₂) < c/(1 + c), c = b/(1 − b) λ₁/λ₂,
+    // with Gᵢ = λᵢSᵢ gamma (n, 1); beta (n, n) is symmetric about 1/2.
+    const double b = IncompleteBetaInverse(n, n, tail);
+    const auto share = [ratio](double quantile, double complement) {
+        const double c = quantile / complement * ratio;
+        return std::isfinite(c) ? c / (1.0 + c) : 1.0;
+    };
+    double power = 0;
+    if (twoSided || ratio > 1) power += IncompleteBeta(n, n, share(b, 1.0 - b));
+    if (twoSided || ratio < 1) power += 1.0 - IncompleteBeta(n, n, share(1.0 - b, b));
+    figure.power = std::min(1.0, std::max(0.0, power));
+    return figure;
+}
 
 TestFigure PoissonTestPower(double mu0, double mu1, double alpha, bool twoSided)
 {
