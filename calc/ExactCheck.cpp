@@ -33,7 +33,8 @@
 // max(100n, n + 1000) for the page's n (the population size for an estimate in
 // a finite population), two samples keeping the page's ratio (the second
 // ⌈r m⌉ for m in the first); the window after the size reported is
-// KeepWindow(m) for one sample and 10 sizes for two.
+// KeepWindow(m) for one sample and 10 sizes for two (3 for the continuous
+// tests of rates from events).
 #include "calc/ExactCheck.h"
 
 #include "calc/NumberText.h"
@@ -127,10 +128,19 @@ std::optional<ExactCheck> ProportionEstimate(const Reader& in)
     return check;
 }
 
+// The tests of rates from events are continuous: their power rises smoothly
+// with n, so a short window suffices, and the page's n (the same model's
+// normal approximation) is within a few parts in a thousand of the answer, so
+// the search starts in steps of n/4096.
+std::int64_t SmoothWindow(std::int64_t)
+{
+    return 3;
+}
+
 // A one-sample test: its figure at n, judged at the page's n and searched.
 std::optional<ExactCheck> OneSample(const std::string& test, const std::string& field, std::int64_t n, double power,
     const std::function<TestFigure(std::int64_t, bool)>& figure, std::int64_t minSize,
-    const std::function<std::int64_t(std::int64_t)>& window)
+    const std::function<std::int64_t(std::int64_t)>& window, std::int64_t hintSteps = 16)
 {
     ExactCheck check = Check(test, power);
     const TestFigure f = figure(n, true);
@@ -140,7 +150,7 @@ std::optional<ExactCheck> OneSample(const std::string& test, const std::string& 
     check.searchBound = SearchBound(n);
     check.sizes.push_back({field, n,
         stats::SmallestKeepingSize([&](std::int64_t m) { return figure(m, false).power; }, power, minSize,
-            check.searchBound, window, n)});
+            check.searchBound, window, n, hintSteps)});
     return check;
 }
 
@@ -227,7 +237,7 @@ std::optional<ExactCheck> Incidence(int group, const Reader& in)
         if (!std::isfinite(l0) || !std::isfinite(le) || !std::isfinite(alpha) || !std::isfinite(power)) return std::nullopt;
         return OneSample("rate-events", "sampleSize2", in.Count("sampleSize2"), power,
             [&](std::int64_t m, bool) { return stats::RateFromEventsTestPower(m, l0, le, alpha, twoSided); }, 1,
-            stats::KeepWindow);
+            SmoothWindow, 4096);
     }
     if (group != 3 && group != 4) return std::nullopt;
     const std::string g = std::to_string(group);
@@ -241,7 +251,7 @@ std::optional<ExactCheck> Incidence(int group, const Reader& in)
     if (group == 3) {
         return OneSample("rates-events", "sampleSize3", in.Count("sampleSize3"), power,
             [&](std::int64_t m, bool) { return stats::TwoRatesFromEventsTestPower(m, l1, l2, alpha, twoSided); }, 1,
-            TwoSampleWindow);
+            SmoothWindow, 4096);
     }
     // Per subject, the chance of an event before the end and the expected
     // follow-up, entry being even over the duration (expm1 keeps λT small exact).

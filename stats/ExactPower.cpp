@@ -789,7 +789,7 @@ std::int64_t KeepWindow(std::int64_t n)
 // once.
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
     std::int64_t minSize, std::int64_t maxSize, const std::function<std::int64_t(std::int64_t)>& window,
-    std::int64_t hint)
+    std::int64_t hint, std::int64_t hintSteps)
 {
     if (minSize < 1) minSize = 1;
     if (maxSize < minSize) return 0;
@@ -805,7 +805,7 @@ std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figu
     std::int64_t n = minSize;
     if (hint > minSize && hint <= maxSize) {
         // The bracket around the hint: below fails (or is minSize − 1), n holds.
-        std::int64_t step = std::max<std::int64_t>(1, hint / 16);
+        std::int64_t step = std::max<std::int64_t>(1, hint / std::max<std::int64_t>(1, hintSteps));
         if (holds(hint)) {
             n = hint;
             below = std::max(minSize - 1, n - step);

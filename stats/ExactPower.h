@@ -98,10 +98,12 @@ TestFigure TwoSampleTTestPower(std::int64_t n, double effect, double alpha, bool
 // reaches it. KeepWindow is the window of the one-sample figures:
 // n/10, at least 10 and at most 50 sizes. A hint (a size near the answer,
 // such as the normal approximation's) starts the bracket there instead of at
-// minSize, in steps of hint/16 doubling.
+// minSize, in steps of hint/16 doubling (hint/hintSteps when given: a
+// closer hint needs fewer bisections).
 std::int64_t KeepWindow(std::int64_t n);
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
     std::int64_t minSize, std::int64_t maxSize,
-    const std::function<std::int64_t(std::int64_t)>& window = KeepWindow, std::int64_t hint = 0);
+    const std::function<std::int64_t(std::int64_t)>& window = KeepWindow, std::int64_t hint = 0,
+    std::int64_t hintSteps = 16);
 
 } // namespace dornavo::stats
