@@ -48,11 +48,11 @@ void BinomialTestLarge(benchmark::State& state)
 }
 BENCHMARK(BinomialTestLarge)->Unit(benchmark::kMillisecond);
 
-// The exact test of a rate from 23.7 million events (0.15 against 0.1501),
-// the gamma integrals at their slowest.
+// The exact test of a rate from 9.3 million events (0.15 against 0.15016),
+// the gamma integrals' series at their slowest, just below Temme's expansion.
 void RateFromEventsLarge(benchmark::State& state)
 {
-    Check(state, {"5", 2, {{"estimatedRate2", "0.1501"}}});
+    Check(state, {"5", 2, {{"estimatedRate2", "0.15016"}}});
 }
 BENCHMARK(RateFromEventsLarge)->Unit(benchmark::kMillisecond);
 

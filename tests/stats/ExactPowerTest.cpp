@@ -195,6 +195,9 @@ TEST(ExactPower, RatesFromEvents)
         {1000000, 1, 1.003, 0.05, true, 0.849685200012322},
         {1, 1, 10, 0.05, false, 0.401263060761621},
         {2, 0.15, 0.9, 0.0001, true, 0.00174096550986637},
+        // Temme's expansion from 10 million events on.
+        {23654152, 0.15, 0.1501, 0.05, true, 0.8999470315817},
+        {591104503, 0.15, 0.15002, 0.05, false, 0.9448241841059},
     };
     for (const Case& c : one) {
         const TestFigure f = RateFromEventsTestPower(c.n, c.rate1, c.rate2, c.alpha, c.twoSided);
