@@ -12,6 +12,7 @@
 #include "report/ReportVersion.h"
 #include "translations/Translate.h"
 #include "ui/core/CalculatorPage.h"
+#include "ui/core/TextConversions.h"
 
 namespace dornavo::report {
 
@@ -105,6 +106,27 @@ std::string FormText(const ui::CalculatorPage& page, const std::string& french, 
                                    static_cast<std::int32_t>(language));
 }
 
+// A number field's text as the table shows it: as it stands when six
+// significant digits write it exactly ("0.3", "10000"), with four otherwise:
+// a value the page computed ("0.461538461538462" is "0.4615") would overflow
+// the table's column and claims a precision no input has.
+std::string TableNumberText(const std::string& text)
+{
+    const std::optional<double> value = ui::ParseNumber(text);
+    if (!value) {
+        return text;
+    }
+    const ui::CLocaleScope cLocale;
+    char six[64];
+    std::snprintf(six, sizeof six, "%.6g", *value);
+    if (ui::ParseNumber(six) == value) {
+        return text;
+    }
+    char four[64];
+    std::snprintf(four, sizeof four, "%.4g", *value);
+    return four;
+}
+
 ReportRow MakeRow(const ui::CalculatorPage& page, const Fields& fields, const RowSpec& described, Language language)
 {
     const ui::FieldBinding* binding = FindBinding(page, described.field);
@@ -122,6 +144,8 @@ ReportRow MakeRow(const ui::CalculatorPage& page, const Fields& fields, const Ro
             row.text = Tidy(FormText(page, ControlLabel(page, binding->radioButtons[static_cast<std::size_t>(index)]),
                                      language));
         }
+    } else if (binding->kind == ui::FieldKind::Number) {
+        row.text = TableNumberText(row.text);
     } else if (const ui::ControlSpec* control = page.FindControl(binding->controlId);
                control != nullptr && control->type == ui::ControlType::ComboBox) {
         // A list item that is a word is translated as the list shows it.
@@ -199,7 +223,8 @@ ReportContent ComposeReport(const ReportInput& input, const ReportOptions& optio
             content.inputs.push_back({Say(language, kClusterSize), calc::NumberText(*adjusted.clusterSize)});
             content.inputs.push_back({Say(language, kCorrelation), calc::NumberText(*adjusted.intraclassCorrelation)});
         }
-        content.inputs.push_back({Say(language, kDesignEffect), calc::NumberText(adjusted.designEffect)});
+        content.inputs.push_back(
+            {Say(language, kDesignEffect), TableNumberText(calc::NumberText(adjusted.designEffect))});
         content.inputs.push_back({Say(language, kNonresponse), calc::NumberText(adjusted.nonResponse)});
         // A result's label without its trailing "=" or ":" ("n", "n (cas)").
         const auto labelOf = [&](const std::string& field) {

@@ -237,10 +237,6 @@
         <translation>the intra-cluster correlation must be between 0 and 1</translation>
     </message>
     <message>
-        <source>la non-réponse doit être d&apos;au moins 0 et inférieure à 1</source>
-        <translation>the non-response must be at least 0 and below 1</translation>
-    </message>
-    <message>
         <source>Pas de solution : la cible %1 = %2 est hors d&apos;atteinte (%3 = %4 donne %1 = %5 ; %3 = %6 donne %1 = %7).</source>
         <translation>No solution: the target %1 = %2 is out of reach (%3 = %4 gives %1 = %5; %3 = %6 gives %1 = %7).</translation>
     </message>
@@ -301,6 +297,72 @@
     <message>
         <source>Quitter</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentDialog</name>
+    <message>
+        <source>Ajustement : %1</source>
+        <translation>Adjustment: %1</translation>
+    </message>
+    <message>
+        <source>Appli&amp;quer</source>
+        <translation>Appl&amp;y</translation>
+    </message>
+    <message>
+        <source>Annu&amp;ler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentFields</name>
+    <message>
+        <source>&amp;Ajustement de l&apos;enquête</source>
+        <translation>Survey &amp;adjustment</translation>
+    </message>
+    <message>
+        <source>Effet de pla&amp;n :</source>
+        <translation>Desig&amp;n effect:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ille des grappes :</source>
+        <translation>Cluster si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>corrélation intra-grappe :</source>
+        <translation>intra-cluster correlation:</translation>
+    </message>
+    <message>
+        <source>Non-réponse atten&amp;due :</source>
+        <translation>Expecte&amp;d non-response:</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
+        <translation>the design effect is not a number</translation>
+    </message>
+    <message>
+        <source>la taille des grappes n&apos;est pas un nombre</source>
+        <translation>the cluster size is not a number</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
+        <translation>the intra-cluster correlation is not a number</translation>
+    </message>
+    <message>
+        <source>la non-réponse n&apos;est pas un nombre</source>
+        <translation>the non-response is not a number</translation>
+    </message>
+    <message>
+        <source>Aucun ajustement : les effectifs de la page.</source>
+        <translation>No adjustment: the sizes the page gives.</translation>
+    </message>
+    <message>
+        <source>Ajustement refusé : %1</source>
+        <translation>Adjustment refused: %1</translation>
+    </message>
+    <message>
+        <source>Effet de plan %1, non-réponse %2 : %3</source>
+        <translation>Design effect %1, non-response %2: %3</translation>
     </message>
 </context>
 <context>
@@ -508,7 +570,54 @@
     </message>
 </context>
 <context>
+    <name>dornavo::app::FileSaving</name>
+    <message>
+        <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>ce nom est celui d&apos;un dossier</source>
+        <translation>that name is a folder&apos;s</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;accepte pas d&apos;écriture</source>
+        <translation>the folder %1 cannot be written to</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture a échoué (disque plein, ou fichier trop grand)</source>
+        <translation>the writing failed (disk full, or file too large)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2.</source>
+        <translation>The file %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier déjà présent est resté tel quel.</source>
+        <translation>The file already there is unchanged.</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+</context>
+<context>
     <name>dornavo::app::LastCalculationBar</name>
+    <message>
+        <source>Calcul refusé ; résultat précédent :</source>
+        <translation>Calculation refused; previous result:</translation>
+    </message>
+    <message>
+        <source>Ce résultat ne correspond pas aux valeurs affichées.</source>
+        <translation>This result does not match the values shown.</translation>
+    </message>
     <message>
         <source>Scé&amp;narios…</source>
         <translation>Sce&amp;narios…</translation>
@@ -537,26 +646,6 @@
         <translation>Calculation report</translation>
     </message>
     <message>
-        <source>Imprimer…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Enregistrer en PDF…</source>
-        <translation>Save as PDF…</translation>
-    </message>
-    <message>
-        <source>Enregistrer en HTML…</source>
-        <translation>Save as HTML…</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Imprimer le rapport</source>
         <translation>Print the report</translation>
     </message>
@@ -569,20 +658,12 @@
         <translation>PDF documents (*.pdf)</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré.</source>
-        <translation>The file %1 could not be saved.</translation>
-    </message>
-    <message>
         <source>Enregistrer le rapport en HTML</source>
         <translation>Save the report as HTML</translation>
     </message>
     <message>
         <source>Pages HTML (*.html *.htm)</source>
         <translation>HTML pages (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
-        <translation>The file %1 could not be saved: %2</translation>
     </message>
     <message>
         <source>Ce calcul n&apos;a pas de résultat : il n&apos;y a rien à mettre dans un rapport. Corrigez les données et calculez de nouveau.</source>
@@ -659,8 +740,20 @@
         <translation>(none)</translation>
     </message>
     <message>
-        <source>valeurs séparées par des virgules</source>
-        <translation>values separated by commas</translation>
+        <source>valeurs séparées par « ; »</source>
+        <translation>values separated by &quot;;&quot;</translation>
+    </message>
+    <message>
+        <source>Listes : valeurs séparées par « ; », décimales avec une virgule ou un point (0,3 ; 0,35).</source>
+        <translation>Lists: values separated by &quot;;&quot;, decimals with a point (0.3; 0.35).</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Entrée à faire varier :</source>
@@ -691,26 +784,6 @@
         <translation>Chart res&amp;ult:</translation>
     </message>
     <message>
-        <source>&amp;Ajustement de l&apos;enquête</source>
-        <translation>Survey &amp;adjustment</translation>
-    </message>
-    <message>
-        <source>Effet de pla&amp;n :</source>
-        <translation>Desig&amp;n effect:</translation>
-    </message>
-    <message>
-        <source>Ta&amp;ille des grappes :</source>
-        <translation>Cluster si&amp;ze:</translation>
-    </message>
-    <message>
-        <source>corrélation intra-grappe :</source>
-        <translation>intra-cluster correlation:</translation>
-    </message>
-    <message>
-        <source>Non-réponse atten&amp;due :</source>
-        <translation>Expecte&amp;d non-response:</translation>
-    </message>
-    <message>
         <source>Résoudre</source>
         <translation>Solve</translation>
     </message>
@@ -733,34 +806,6 @@
     <message>
         <source>%1 ajusté</source>
         <translation>adjusted %1</translation>
-    </message>
-    <message>
-        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
-        <translation>the design effect is not a number</translation>
-    </message>
-    <message>
-        <source>la taille des grappes n&apos;est pas un nombre</source>
-        <translation>the cluster size is not a number</translation>
-    </message>
-    <message>
-        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
-        <translation>the intra-cluster correlation is not a number</translation>
-    </message>
-    <message>
-        <source>la non-réponse n&apos;est pas un nombre</source>
-        <translation>the non-response is not a number</translation>
-    </message>
-    <message>
-        <source>Aucun ajustement : les effectifs de la page.</source>
-        <translation>No adjustment: the sizes the page gives.</translation>
-    </message>
-    <message>
-        <source>Effet de plan %1, facteur %2 : effectif ajusté = ⌈n × %2⌉.</source>
-        <translation>Design effect %1, factor %2: adjusted size = ⌈n × %2⌉.</translation>
-    </message>
-    <message>
-        <source>Ajustement refusé : %1</source>
-        <translation>Adjustment refused: %1</translation>
     </message>
     <message>
         <source>La cible doit être un nombre.</source>
@@ -797,20 +842,12 @@
         </translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
-        <translation>The file %1 could not be written: %2</translation>
-    </message>
-    <message>
         <source>Exporter CSV</source>
         <translation>Export CSV</translation>
     </message>
     <message>
         <source>Fichiers CSV (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit.</source>
-        <translation>The file %1 could not be written.</translation>
     </message>
     <message>
         <source>Image PNG (*.png)</source>
@@ -1835,11 +1872,11 @@
     </message>
     <message>
         <source>p-value exacte de Fisher, ou, pour un grand tableau, p-value de Monte Carlo ± son erreur type (B tirages)</source>
-        <translation>Fisher's exact p-value or, for a large table, the Monte Carlo p-value ± its standard error (B replicates)</translation>
+        <translation>Fisher&apos;s exact p-value or, for a large table, the Monte Carlo p-value ± its standard error (B replicates)</translation>
     </message>
     <message>
         <source>Règle de Cochran : au plus 20 % des effectifs attendus inférieurs à 5, aucun inférieur à 1</source>
-        <translation>Cochran's rule: at most 20% of the expected counts below 5, none below 1</translation>
+        <translation>Cochran&apos;s rule: at most 20% of the expected counts below 5, none below 1</translation>
     </message>
 </context>
 <context>
@@ -2038,116 +2075,11 @@
     </message>
     <message>
         <source>Intervalle d&apos;une différence de moyennes : Normale (z) ou Welch (t de Student aux degrés de liberté de Welch-Satterthwaite), pour de petits échantillons aux écarts-types différents</source>
-        <translation>Interval of a difference of means: Normal (z) or Welch (Student's t with the Welch-Satterthwaite degrees of freedom), for small samples with different standard deviations</translation>
+        <translation>Interval of a difference of means: Normal (z) or Welch (Student&apos;s t with the Welch-Satterthwaite degrees of freedom), for small samples with different standard deviations</translation>
     </message>
     <message>
         <source>Welch (t)</source>
         <translation>Welch (t)</translation>
-    </message>
-</context>
-<context>
-    <name>dornavo::app::FileSaving</name>
-    <message>
-        <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
-        <translation>The file %1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>le dossier %1 n&apos;existe pas</source>
-        <translation>the folder %1 does not exist</translation>
-    </message>
-    <message>
-        <source>ce nom est celui d&apos;un dossier</source>
-        <translation>that name is a folder's</translation>
-    </message>
-    <message>
-        <source>le dossier %1 n&apos;accepte pas d&apos;écriture</source>
-        <translation>the folder %1 cannot be written to</translation>
-    </message>
-    <message>
-        <source>le fichier est protégé en écriture</source>
-        <translation>the file is write-protected</translation>
-    </message>
-    <message>
-        <source>l&apos;écriture a échoué (disque plein, ou fichier trop grand)</source>
-        <translation>the writing failed (disk full, or file too large)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2.</source>
-        <translation>The file %1 could not be saved: %2.</translation>
-    </message>
-    <message>
-        <source>Le fichier déjà présent est resté tel quel.</source>
-        <translation>The file already there is unchanged.</translation>
-    </message>
-    <message>
-        <source>Enregistré dans %1</source>
-        <translation>Saved to %1</translation>
-    </message>
-</context>
-<context>
-    <name>dornavo::app::AdjustmentDialog</name>
-    <message>
-        <source>Ajustement : %1</source>
-        <translation>Adjustment: %1</translation>
-    </message>
-    <message>
-        <source>Appli&amp;quer</source>
-        <translation>Appl&amp;y</translation>
-    </message>
-    <message>
-        <source>Annu&amp;ler</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>dornavo::app::AdjustmentFields</name>
-    <message>
-        <source>&amp;Ajustement de l&apos;enquête</source>
-        <translation>Survey &amp;adjustment</translation>
-    </message>
-    <message>
-        <source>Effet de pla&amp;n :</source>
-        <translation>Desig&amp;n effect:</translation>
-    </message>
-    <message>
-        <source>Ta&amp;ille des grappes :</source>
-        <translation>Cluster si&amp;ze:</translation>
-    </message>
-    <message>
-        <source>corrélation intra-grappe :</source>
-        <translation>intra-cluster correlation:</translation>
-    </message>
-    <message>
-        <source>Non-réponse atten&amp;due :</source>
-        <translation>Expecte&amp;d non-response:</translation>
-    </message>
-    <message>
-        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
-        <translation>the design effect is not a number</translation>
-    </message>
-    <message>
-        <source>la taille des grappes n&apos;est pas un nombre</source>
-        <translation>the cluster size is not a number</translation>
-    </message>
-    <message>
-        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
-        <translation>the intra-cluster correlation is not a number</translation>
-    </message>
-    <message>
-        <source>la non-réponse n&apos;est pas un nombre</source>
-        <translation>the non-response is not a number</translation>
-    </message>
-    <message>
-        <source>Aucun ajustement : les effectifs de la page.</source>
-        <translation>No adjustment: the sizes the page gives.</translation>
-    </message>
-    <message>
-        <source>Ajustement refusé : %1</source>
-        <translation>Adjustment refused: %1</translation>
-    </message>
-    <message>
-        <source>Effet de plan %1, non-réponse %2 : %3</source>
-        <translation>Design effect %1, non-response %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>la correlación intraconglomerado debe estar entre 0 y 1</translation>
     </message>
     <message>
-        <source>la non-réponse doit être d&apos;au moins 0 et inférieure à 1</source>
-        <translation>la no respuesta debe ser al menos 0 y menor que 1</translation>
-    </message>
-    <message>
         <source>Pas de solution : la cible %1 = %2 est hors d&apos;atteinte (%3 = %4 donne %1 = %5 ; %3 = %6 donne %1 = %7).</source>
         <translation>Sin solución: el objetivo %1 = %2 está fuera de alcance (%3 = %4 da %1 = %5; %3 = %6 da %1 = %7).</translation>
     </message>
@@ -301,6 +297,72 @@
     <message>
         <source>Quitter</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentDialog</name>
+    <message>
+        <source>Ajustement : %1</source>
+        <translation>Ajuste: %1</translation>
+    </message>
+    <message>
+        <source>Appli&amp;quer</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Annu&amp;ler</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+</context>
+<context>
+    <name>dornavo::app::AdjustmentFields</name>
+    <message>
+        <source>&amp;Ajustement de l&apos;enquête</source>
+        <translation>&amp;Ajuste de la encuesta</translation>
+    </message>
+    <message>
+        <source>Effet de pla&amp;n :</source>
+        <translation>Efecto de dise&amp;ño:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ille des grappes :</source>
+        <translation>Tamaño de los conglo&amp;merados:</translation>
+    </message>
+    <message>
+        <source>corrélation intra-grappe :</source>
+        <translation>correlación intraconglomerado:</translation>
+    </message>
+    <message>
+        <source>Non-réponse atten&amp;due :</source>
+        <translation>No respuesta espera&amp;da:</translation>
+    </message>
+    <message>
+        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
+        <translation>el efecto de diseño no es un número</translation>
+    </message>
+    <message>
+        <source>la taille des grappes n&apos;est pas un nombre</source>
+        <translation>el tamaño de los conglomerados no es un número</translation>
+    </message>
+    <message>
+        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
+        <translation>la correlación intraconglomerado no es un número</translation>
+    </message>
+    <message>
+        <source>la non-réponse n&apos;est pas un nombre</source>
+        <translation>la no respuesta no es un número</translation>
+    </message>
+    <message>
+        <source>Aucun ajustement : les effectifs de la page.</source>
+        <translation>Sin ajuste: los tamaños de la página.</translation>
+    </message>
+    <message>
+        <source>Ajustement refusé : %1</source>
+        <translation>Ajuste rechazado: %1</translation>
+    </message>
+    <message>
+        <source>Effet de plan %1, non-réponse %2 : %3</source>
+        <translation>Efecto de diseño %1, no respuesta %2: %3</translation>
     </message>
 </context>
 <context>
@@ -508,7 +570,54 @@
     </message>
 </context>
 <context>
+    <name>dornavo::app::FileSaving</name>
+    <message>
+        <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>ce nom est celui d&apos;un dossier</source>
+        <translation>ese nombre es el de una carpeta</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;accepte pas d&apos;écriture</source>
+        <translation>la carpeta %1 no admite escritura</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture</source>
+        <translation>el archivo está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture a échoué (disque plein, ou fichier trop grand)</source>
+        <translation>la escritura ha fallado (disco lleno o archivo demasiado grande)</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2.</source>
+        <translation>No se ha podido guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier déjà présent est resté tel quel.</source>
+        <translation>El archivo que ya existía no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
     <name>dornavo::app::LastCalculationBar</name>
+    <message>
+        <source>Calcul refusé ; résultat précédent :</source>
+        <translation>Cálculo rechazado; resultado anterior:</translation>
+    </message>
+    <message>
+        <source>Ce résultat ne correspond pas aux valeurs affichées.</source>
+        <translation>Este resultado no corresponde a los valores mostrados.</translation>
+    </message>
     <message>
         <source>Scé&amp;narios…</source>
         <translation>Esce&amp;narios…</translation>
@@ -537,26 +646,6 @@
         <translation>Informe de cálculo</translation>
     </message>
     <message>
-        <source>Imprimer…</source>
-        <translation>Imprimir…</translation>
-    </message>
-    <message>
-        <source>Enregistrer en PDF…</source>
-        <translation>Guardar en PDF…</translation>
-    </message>
-    <message>
-        <source>Enregistrer en HTML…</source>
-        <translation>Guardar en HTML…</translation>
-    </message>
-    <message>
-        <source>Copier</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Imprimer le rapport</source>
         <translation>Imprimir el informe</translation>
     </message>
@@ -569,20 +658,12 @@
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré.</source>
-        <translation>No se pudo guardar el archivo %1.</translation>
-    </message>
-    <message>
         <source>Enregistrer le rapport en HTML</source>
         <translation>Guardar el informe en HTML</translation>
     </message>
     <message>
         <source>Pages HTML (*.html *.htm)</source>
         <translation>Páginas HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2</source>
-        <translation>No se pudo guardar el archivo %1: %2</translation>
     </message>
     <message>
         <source>Ce calcul n&apos;a pas de résultat : il n&apos;y a rien à mettre dans un rapport. Corrigez les données et calculez de nouveau.</source>
@@ -659,8 +740,20 @@
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <source>valeurs séparées par des virgules</source>
-        <translation>valores separados por comas</translation>
+        <source>valeurs séparées par « ; »</source>
+        <translation>valores separados por «;»</translation>
+    </message>
+    <message>
+        <source>Listes : valeurs séparées par « ; », décimales avec une virgule ou un point (0,3 ; 0,35).</source>
+        <translation>Listas: valores separados por «;», decimales con coma o punto (0,3; 0,35).</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Entrée à faire varier :</source>
@@ -691,26 +784,6 @@
         <translation>Res&amp;ultado del gráfico:</translation>
     </message>
     <message>
-        <source>&amp;Ajustement de l&apos;enquête</source>
-        <translation>&amp;Ajuste de la encuesta</translation>
-    </message>
-    <message>
-        <source>Effet de pla&amp;n :</source>
-        <translation>Efecto de dise&amp;ño:</translation>
-    </message>
-    <message>
-        <source>Ta&amp;ille des grappes :</source>
-        <translation>Tamaño de los conglo&amp;merados:</translation>
-    </message>
-    <message>
-        <source>corrélation intra-grappe :</source>
-        <translation>correlación intraconglomerado:</translation>
-    </message>
-    <message>
-        <source>Non-réponse atten&amp;due :</source>
-        <translation>No respuesta espera&amp;da:</translation>
-    </message>
-    <message>
         <source>Résoudre</source>
         <translation>Resolver</translation>
     </message>
@@ -733,34 +806,6 @@
     <message>
         <source>%1 ajusté</source>
         <translation>%1 ajustado</translation>
-    </message>
-    <message>
-        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
-        <translation>el efecto de diseño no es un número</translation>
-    </message>
-    <message>
-        <source>la taille des grappes n&apos;est pas un nombre</source>
-        <translation>el tamaño de los conglomerados no es un número</translation>
-    </message>
-    <message>
-        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
-        <translation>la correlación intraconglomerado no es un número</translation>
-    </message>
-    <message>
-        <source>la non-réponse n&apos;est pas un nombre</source>
-        <translation>la no respuesta no es un número</translation>
-    </message>
-    <message>
-        <source>Aucun ajustement : les effectifs de la page.</source>
-        <translation>Sin ajuste: los tamaños de la página.</translation>
-    </message>
-    <message>
-        <source>Effet de plan %1, facteur %2 : effectif ajusté = ⌈n × %2⌉.</source>
-        <translation>Efecto de diseño %1, factor %2: tamaño ajustado = ⌈n × %2⌉.</translation>
-    </message>
-    <message>
-        <source>Ajustement refusé : %1</source>
-        <translation>Ajuste rechazado: %1</translation>
     </message>
     <message>
         <source>La cible doit être un nombre.</source>
@@ -797,20 +842,12 @@
         </translation>
     </message>
     <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
-        <translation>No se pudo escribir el archivo %1: %2</translation>
-    </message>
-    <message>
         <source>Exporter CSV</source>
         <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>Fichiers CSV (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être écrit.</source>
-        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>Image PNG (*.png)</source>
@@ -2043,111 +2080,6 @@
     <message>
         <source>Welch (t)</source>
         <translation>Welch (t)</translation>
-    </message>
-</context>
-<context>
-    <name>dornavo::app::FileSaving</name>
-    <message>
-        <source>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</source>
-        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>le dossier %1 n&apos;existe pas</source>
-        <translation>la carpeta %1 no existe</translation>
-    </message>
-    <message>
-        <source>ce nom est celui d&apos;un dossier</source>
-        <translation>ese nombre es el de una carpeta</translation>
-    </message>
-    <message>
-        <source>le dossier %1 n&apos;accepte pas d&apos;écriture</source>
-        <translation>la carpeta %1 no admite escritura</translation>
-    </message>
-    <message>
-        <source>le fichier est protégé en écriture</source>
-        <translation>el archivo está protegido contra escritura</translation>
-    </message>
-    <message>
-        <source>l&apos;écriture a échoué (disque plein, ou fichier trop grand)</source>
-        <translation>la escritura ha fallado (disco lleno o archivo demasiado grande)</translation>
-    </message>
-    <message>
-        <source>Le fichier %1 n&apos;a pas pu être enregistré : %2.</source>
-        <translation>No se ha podido guardar el archivo %1: %2.</translation>
-    </message>
-    <message>
-        <source>Le fichier déjà présent est resté tel quel.</source>
-        <translation>El archivo que ya existía no ha cambiado.</translation>
-    </message>
-    <message>
-        <source>Enregistré dans %1</source>
-        <translation>Guardado en %1</translation>
-    </message>
-</context>
-<context>
-    <name>dornavo::app::AdjustmentDialog</name>
-    <message>
-        <source>Ajustement : %1</source>
-        <translation>Ajuste: %1</translation>
-    </message>
-    <message>
-        <source>Appli&amp;quer</source>
-        <translation>A&amp;plicar</translation>
-    </message>
-    <message>
-        <source>Annu&amp;ler</source>
-        <translation>Cance&amp;lar</translation>
-    </message>
-</context>
-<context>
-    <name>dornavo::app::AdjustmentFields</name>
-    <message>
-        <source>&amp;Ajustement de l&apos;enquête</source>
-        <translation>&amp;Ajuste de la encuesta</translation>
-    </message>
-    <message>
-        <source>Effet de pla&amp;n :</source>
-        <translation>Efecto de dise&amp;ño:</translation>
-    </message>
-    <message>
-        <source>Ta&amp;ille des grappes :</source>
-        <translation>Tamaño de los conglo&amp;merados:</translation>
-    </message>
-    <message>
-        <source>corrélation intra-grappe :</source>
-        <translation>correlación intraconglomerado:</translation>
-    </message>
-    <message>
-        <source>Non-réponse atten&amp;due :</source>
-        <translation>No respuesta espera&amp;da:</translation>
-    </message>
-    <message>
-        <source>l&apos;effet de plan n&apos;est pas un nombre</source>
-        <translation>el efecto de diseño no es un número</translation>
-    </message>
-    <message>
-        <source>la taille des grappes n&apos;est pas un nombre</source>
-        <translation>el tamaño de los conglomerados no es un número</translation>
-    </message>
-    <message>
-        <source>la corrélation intra-grappe n&apos;est pas un nombre</source>
-        <translation>la correlación intraconglomerado no es un número</translation>
-    </message>
-    <message>
-        <source>la non-réponse n&apos;est pas un nombre</source>
-        <translation>la no respuesta no es un número</translation>
-    </message>
-    <message>
-        <source>Aucun ajustement : les effectifs de la page.</source>
-        <translation>Sin ajuste: los tamaños de la página.</translation>
-    </message>
-    <message>
-        <source>Ajustement refusé : %1</source>
-        <translation>Ajuste rechazado: %1</translation>
-    </message>
-    <message>
-        <source>Effet de plan %1, non-réponse %2 : %3</source>
-        <translation>Efecto de diseño %1, no respuesta %2: %3</translation>
     </message>
 </context>
 </TS>

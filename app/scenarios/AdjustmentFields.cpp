@@ -1,7 +1,11 @@
 #include "app/scenarios/AdjustmentFields.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +15,8 @@
 
 #include "app/scenarios/ScenarioMessages.h"
 #include "calc/NumberText.h"
+#include "ui/core/Language.h"
+#include "ui/core/Messages.h"
 
 namespace dornavo::app {
 
@@ -23,12 +29,29 @@ QString NumberString(double x)
 
 std::optional<double> NumberOf(const QLineEdit* edit)
 {
-    QString text = edit->text();
-    text.remove(QLatin1Char(' '));
-    return calc::ParseFiniteNumber(text.toStdString());
+    return DialogNumber(edit->text());
 }
 
 } // namespace
+
+ui::DecimalMark DialogDecimalMark()
+{
+    return ui::CurrentLanguage == ui::English ? ui::DecimalMark::Point : ui::DecimalMark::PointOrComma;
+}
+
+std::optional<double> DialogNumber(const QString& text)
+{
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    return ui::ParseNumber(compact.toStdString(), DialogDecimalMark());
+}
+
+QString NotANumberMessage(const QString& text)
+{
+    const bool comma = DialogDecimalMark() == ui::DecimalMark::Point && text.contains(QLatin1Char(','));
+    return QString::fromStdString(
+        ui::MessageText(comma ? ui::MessageKey::WARN_ENTER_NUMBER_WITH_POINT : ui::MessageKey::WARN_ENTER_NUMBER));
+}
 
 AdjustmentFields::AdjustmentFields(const LastCalculation& last, const std::optional<calc::Adjustment>& given,
                                    QWidget* parent)
@@ -103,6 +126,15 @@ AdjustmentFields::AdjustmentFields(const LastCalculation& last, const std::optio
     OnEdited();
 }
 
+QString AdjustmentFields::NotANumber(const QLineEdit* edit, const QString& which)
+{
+    // A decimal comma where only a point is taken says so.
+    if (DialogDecimalMark() == ui::DecimalMark::Point && edit->text().contains(QLatin1Char(','))) {
+        return which + QStringLiteral(" (") + NotANumberMessage(edit->text()) + QLatin1Char(')');
+    }
+    return which;
+}
+
 void AdjustmentFields::OnEdited()
 {
     m_adjustment.reset();
@@ -113,15 +145,17 @@ void AdjustmentFields::OnEdited()
         QString refused;
         if (m_deffChoice->isChecked()) {
             const auto deff = NumberOf(m_deff);
-            refused = deff ? layer(calc::CheckDesignEffect(*deff)) : tr("l'effet de plan n'est pas un nombre");
+            refused = deff ? layer(calc::CheckDesignEffect(*deff))
+                           : NotANumber(m_deff, tr("l'effet de plan n'est pas un nombre"));
             adjustment.designEffect = deff.value_or(1);
         } else {
             const auto size = NumberOf(m_clusterSize);
             const auto icc = NumberOf(m_icc);
-            refused = size ? layer(calc::CheckClusterSize(*size)) : tr("la taille des grappes n'est pas un nombre");
+            refused = size ? layer(calc::CheckClusterSize(*size))
+                           : NotANumber(m_clusterSize, tr("la taille des grappes n'est pas un nombre"));
             if (refused.isEmpty()) {
                 refused = icc ? layer(calc::CheckIntraClusterCorrelation(*icc))
-                              : tr("la corrélation intra-grappe n'est pas un nombre");
+                              : NotANumber(m_icc, tr("la corrélation intra-grappe n'est pas un nombre"));
             }
             if (refused.isEmpty()) {
                 refused = layer(calc::CheckClusterDesignEffect(*size, *icc));
@@ -134,7 +168,8 @@ void AdjustmentFields::OnEdited()
         }
         if (refused.isEmpty()) {
             const auto rate = NumberOf(m_nonresponse);
-            refused = rate ? layer(calc::CheckNonresponse(*rate)) : tr("la non-réponse n'est pas un nombre");
+            refused = rate ? layer(calc::CheckNonresponse(*rate))
+                           : NotANumber(m_nonresponse, tr("la non-réponse n'est pas un nombre"));
             adjustment.nonresponse = rate.value_or(0);
         }
         if (refused.isEmpty()) {
@@ -177,6 +212,12 @@ AdjustmentDialog::AdjustmentDialog(const LastCalculation& last, const std::optio
     acceptable();
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Wide enough for its title (the calculation's), within the screen.
+    int width = std::max(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + 160);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        width = std::min(width, screen->availableGeometry().width() - 40);
+    }
+    resize(width, sizeHint().height());
     (m_fields->DesignEffectChoice()->isChecked() ? m_fields->DesignEffect() : m_fields->ClusterSize())->setFocus();
     (m_fields->DesignEffectChoice()->isChecked() ? m_fields->DesignEffect() : m_fields->ClusterSize())->selectAll();
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "app/scenarios/LastCalculation.h"
+#include "ui/core/TextConversions.h"
 
 class QButtonGroup;
 class QDialogButtonBox;
@@ -13,6 +14,19 @@ class QLineEdit;
 class QRadioButton;
 
 namespace dornavo::app {
+
+// The decimal separators a number typed in the adjustment and scenario
+// dialogs may use: the point, and in the French and Spanish interface the
+// comma too.
+ui::DecimalMark DialogDecimalMark();
+
+// A number typed in one of those dialogs' fields, its blanks ignored; empty
+// for anything else (ui::ParseNumber with DialogDecimalMark()).
+std::optional<double> DialogNumber(const QString& text);
+
+// Why a text is no number, in the interface language: the message that asks
+// for a decimal point when the comma is not taken, the number message else.
+QString NotANumberMessage(const QString& text);
 
 // The survey adjustment of one calculation: a design effect, or a cluster
 // size with the intra-cluster correlation, and the expected non-response,
@@ -41,6 +55,9 @@ signals:
 
 private:
     void OnEdited();
+    // "which" (the field's refusal), and the point message for a decimal
+    // comma where only a point is taken.
+    static QString NotANumber(const QLineEdit* edit, const QString& which);
 
     const LastCalculation& m_last;
     std::optional<calc::Adjustment> m_adjustment;

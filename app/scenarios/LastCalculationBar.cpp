@@ -73,7 +73,14 @@ void LastCalculationBar::CommandRan(const ui::CalculatorPage& page, ui::PageView
                                     bool wroteFields)
 {
     if (!wroteFields) {
-        return; // stopped by a check: the bar stays as it was
+        // Stopped by a check: the bar keeps the previous calculation, marked
+        // as no longer the result of the values its group shows.
+        if (m_last && !m_stale && m_last->page == &page && m_last->group->buttonId == controlId) {
+            m_stale = true;
+            Refresh();
+            emit Changed();
+        }
+        return;
     }
     for (const ui::PageGroup& group : page.Groups()) {
         if (group.buttonId != controlId) {
@@ -81,6 +88,7 @@ void LastCalculationBar::CommandRan(const ui::CalculatorPage& page, ui::PageView
         }
         if (std::optional<LastCalculation> last = Recalculate(page, view, group)) {
             m_last = std::move(last);
+            m_stale = false;
             Refresh();
             emit Changed();
         }
@@ -153,8 +161,18 @@ void LastCalculationBar::Refresh()
         return;
     }
     const QString text = SummaryText(*m_last, Adjustment());
-    m_summary->setText(text);
-    m_summary->setToolTip(text);
+    if (m_stale) {
+        // Struck out, as the page's own results are, after what happened.
+        const QString refused = tr("Calcul refusé ; résultat précédent :");
+        m_summary->setTextFormat(Qt::RichText);
+        m_summary->setText(QStringLiteral("%1 <s>%2</s>").arg(refused.toHtmlEscaped(), text.toHtmlEscaped()));
+        m_summary->setToolTip(refused + QLatin1Char(' ') + text + QLatin1Char('\n') +
+                              tr("Ce résultat ne correspond pas aux valeurs affichées."));
+    } else {
+        m_summary->setTextFormat(Qt::PlainText);
+        m_summary->setText(text);
+        m_summary->setToolTip(text);
+    }
 }
 
 void LastCalculationBar::OpenScenarios()

@@ -15,8 +15,8 @@ namespace dornavo::app {
 
 // The slim bar below the sheet's tabs: the last group that computed, its
 // page, title and results, with the buttons that open its adjustment and its
-// scenarios, copy it, or take away its report. A calculation stopped by a
-// check leaves it as it was. An adjustment belongs to one group of one page:
+// scenarios, copy it, or take away its report. A calculation of the same
+// group stopped by a check marks it as belonging to earlier values. An adjustment belongs to one group of one page:
 // set for it, shown again whenever that group is computed again, never
 // applied to another group.
 class LastCalculationBar : public QFrame {
@@ -63,6 +63,9 @@ private:
     std::optional<GroupKey> LastKey() const;
 
     std::optional<LastCalculation> m_last;
+    // The last calculation's group was refused since: its results no longer
+    // belong to the values shown.
+    bool m_stale = false;
     std::map<GroupKey, calc::Adjustment> m_adjustments;
     QLabel* m_summary;
     QPushButton* m_adjust;

@@ -1,5 +1,6 @@
 #include "app/scenarios/ScenarioChart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -98,7 +99,8 @@ void ScenarioChart::Clear()
 }
 
 void ScenarioChart::SetScenario(const ui::CalculatorPage& page, const std::vector<calc::Variation>& variations,
-                                const std::vector<calc::ScenarioPoint>& points, const std::string& result)
+                                const std::vector<calc::ScenarioPoint>& points, const std::string& result,
+                                const std::optional<Adjusted>& adjusted)
 {
     Clear();
     if (variations.empty()) {
@@ -110,7 +112,21 @@ void ScenarioChart::SetScenario(const ui::CalculatorPage& page, const std::vecto
     // second) + j.
     const std::size_t curves = variations.size() > 1 ? variations[1].texts.size() : 1;
     const QString xLabel = FieldLabel(page, variations[0].name);
-    const QString yLabel = ResultLabel(page, result);
+    const QString yLabel = adjusted ? adjusted->label : ResultLabel(page, result);
+    // A point's value drawn: the page's result, or its adjusted count.
+    const auto valueOf = [&adjusted, &result](const calc::ScenarioPoint& point) -> std::optional<std::string> {
+        if (!adjusted || adjusted->group == nullptr) {
+            const std::string* y = point.outcome.Result(result);
+            return y != nullptr ? std::optional<std::string>(*y) : std::nullopt;
+        }
+        for (const calc::AdjustedResult& each :
+             calc::AdjustResults(point.outcome, *adjusted->group, adjusted->adjustment)) {
+            if (each.name == result && each.count) {
+                return std::to_string(*each.count);
+            }
+        }
+        return std::nullopt;
+    };
     auto* xAxis = new QValueAxis;
     auto* yAxis = new QValueAxis;
     xAxis->setLabelFormat(QStringLiteral("%g"));
@@ -134,8 +150,8 @@ void ScenarioChart::SetScenario(const ui::CalculatorPage& page, const std::vecto
         auto texts = std::make_shared<std::vector<std::pair<QString, QString>>>();
         for (std::size_t p = j; p < points.size(); p += curves) {
             const calc::ScenarioPoint& point = points[p];
-            const std::string* y = point.outcome.Result(result);
-            if (!point.outcome.Computed() || y == nullptr) {
+            const std::optional<std::string> y = valueOf(point);
+            if (!point.outcome.Computed() || !y) {
                 continue; // stopped: left out of the line
             }
             const std::optional<double> xValue = calc::ParseFiniteNumber(point.values[0]);
@@ -224,28 +240,74 @@ int ScenarioChart::PaintLegend(QPainter* painter, int top, int width) const
     return y + rowHeight + margin - top;
 }
 
+int ScenarioChart::PaintTitle(QPainter* painter, int width) const
+{
+    // Each line wrapped to the width, the first (the calculation) in bold.
+    if (m_exportTitle.isEmpty()) {
+        return 0;
+    }
+    const int margin = 8;
+    const int textWidth = std::max(1, width - 2 * margin);
+    int y = margin;
+    for (int i = 0; i < m_exportTitle.size(); ++i) {
+        QFont lineFont = font();
+        lineFont.setBold(i == 0);
+        const QRect bounds = QFontMetrics(lineFont).boundingRect(QRect(0, 0, textWidth, 100000),
+                                                                  Qt::TextWordWrap | Qt::AlignLeft, m_exportTitle[i]);
+        if (painter != nullptr) {
+            painter->setFont(lineFont);
+            painter->setPen(Qt::black);
+            painter->drawText(QRect(margin, y, textWidth, bounds.height()), Qt::TextWordWrap | Qt::AlignLeft,
+                              m_exportTitle[i]);
+        }
+        y += bounds.height() + 2;
+    }
+    return y + margin;
+}
+
 QSize ScenarioChart::ImageSize() const
 {
     const QSize chart = m_view->size();
-    return QSize(chart.width(), chart.height() + PaintLegend(nullptr, 0, chart.width()));
+    return QSize(chart.width(),
+                 PaintTitle(nullptr, chart.width()) + chart.height() + PaintLegend(nullptr, 0, chart.width()));
 }
 
 void ScenarioChart::Paint(QPainter& painter) const
 {
     const QSize chart = m_view->size();
     painter.fillRect(QRect(QPoint(0, 0), ImageSize()), Qt::white);
-    m_view->render(&painter, QRectF(QPointF(0, 0), chart), QRect(QPoint(0, 0), chart));
+    const int top = PaintTitle(&painter, chart.width());
+    m_view->render(&painter, QRectF(QPointF(0, top), chart), QRect(QPoint(0, 0), chart));
     painter.setFont(font());
-    PaintLegend(&painter, chart.height(), chart.width());
+    PaintLegend(&painter, top + chart.height(), chart.width());
 }
 
 bool ScenarioChart::WritePng(QIODevice& device) const
 {
-    QImage image(ImageSize(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn at the chart's size on the screen, scaled so that the image is
+    // at least kMinimumPngWidth pixels wide: the chart's lines and texts are
+    // drawn at that scale, not enlarged pixels.
+    const QSize logical = ImageSize();
+    if (logical.width() < 1 || logical.height() < 1) {
+        return false;
+    }
+    const double scale = std::max(1.0, static_cast<double>(kMinimumPngWidth) / logical.width());
+    if (logical.height() * scale > 100000) {
+        return false; // no image that tall would be drawn
+    }
+    // Both sides are then within an int.
+    const QSize pixels(static_cast<int>(std::ceil(logical.width() * scale)),
+                       static_cast<int>(std::ceil(logical.height() * scale)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return false;
+    }
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
         Paint(painter);
     }
     return image.save(&device, "PNG");
@@ -257,7 +319,7 @@ bool ScenarioChart::WriteSvg(QIODevice& device) const
     svg.setOutputDevice(&device);
     svg.setSize(ImageSize());
     svg.setViewBox(QRect(QPoint(0, 0), ImageSize()));
-    svg.setTitle(Chart()->title());
+    svg.setTitle(m_exportTitle.isEmpty() ? Chart()->title() : m_exportTitle.join(QStringLiteral(" — ")));
     QPainter painter;
     if (!painter.begin(&svg)) {
         return false;

@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+#include <optional>
+
+#include <QStringList>
+
+#include "calc/Adjustment.h"
 #include "calc/Scenario.h"
 
 class QChart;
@@ -24,9 +29,27 @@ class ScenarioChart : public QWidget {
 public:
     explicit ScenarioChart(QWidget* parent = nullptr);
 
+    // The adjusted count of a result drawn in its place: the adjustment, the
+    // group it applies to, and the axis's label.
+    struct Adjusted {
+        const ui::PageGroup* group = nullptr;
+        calc::Adjustment adjustment;
+        QString label;
+    };
+
+    // Draws `result` (a count result, or with `adjusted` its adjusted count).
     void SetScenario(const ui::CalculatorPage& page, const std::vector<calc::Variation>& variations,
-                     const std::vector<calc::ScenarioPoint>& points, const std::string& result);
+                     const std::vector<calc::ScenarioPoint>& points, const std::string& result,
+                     const std::optional<Adjusted>& adjusted = std::nullopt);
     void Clear();
+
+    // The lines written above the chart in an exported image (the
+    // calculation, its fixed inputs, the adjustment); none on the screen.
+    void SetExportTitle(const QStringList& lines) { m_exportTitle = lines; }
+    const QStringList& ExportTitle() const { return m_exportTitle; }
+    // The smallest width of an exported PNG, in pixels: a chart drawn
+    // smaller on the screen is scaled up, sharp, as it is drawn.
+    static constexpr int kMinimumPngWidth = 1200;
 
     QChart* Chart() const;
     QChartView* View() const { return m_view; }
@@ -44,12 +67,16 @@ private:
     // The legend of an exported image under the chart from `top`, in rows of
     // `width`; returns its height (nothing painted without a painter).
     int PaintLegend(QPainter* painter, int top, int width) const;
+    // The export title above the chart, in rows of `width`; returns its
+    // height (nothing painted without a painter).
+    int PaintTitle(QPainter* painter, int width) const;
     QSize ImageSize() const;
     void Paint(QPainter& painter) const;
 
     QChartView* m_view;
     QListWidget* m_legend;
     QLabel* m_pointer;
+    QStringList m_exportTitle;
 };
 
 } // namespace dornavo::app

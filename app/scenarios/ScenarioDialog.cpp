@@ -31,6 +31,7 @@
 #include "app/scenarios/ScenarioChart.h"
 #include "app/scenarios/ScenarioMessages.h"
 #include "app/scenarios/ScenarioTableModel.h"
+#include "ui/core/Messages.h"
 #include "calc/NumberText.h"
 
 namespace dornavo::app {
@@ -152,16 +153,21 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
         m_varied->addItem(FieldLabel(*last.page, input.field), name);
         m_second->addItem(FieldLabel(*last.page, input.field), name);
     }
-    for (const ui::GroupResult& result : last.group->results) {
-        m_chartResult->addItem(ResultLabel(*last.page, result.field), QString::fromStdString(result.field));
-    }
     m_from->setObjectName(QStringLiteral("fromEdit"));
     m_to->setObjectName(QStringLiteral("toEdit"));
     m_step->setObjectName(QStringLiteral("stepEdit"));
     m_list->setObjectName(QStringLiteral("listEdit"));
     m_secondList->setObjectName(QStringLiteral("secondListEdit"));
-    m_list->setPlaceholderText(tr("valeurs séparées par des virgules"));
-    m_secondList->setPlaceholderText(tr("valeurs séparées par des virgules"));
+    m_list->setPlaceholderText(tr("valeurs séparées par « ; »"));
+    m_secondList->setPlaceholderText(tr("valeurs séparées par « ; »"));
+    // How to write a list, in the interface language's numbers.
+    auto* listHint = new QLabel(tr("Listes : valeurs séparées par « ; », décimales avec une virgule ou un point "
+                                   "(0,3 ; 0,35)."),
+                                this);
+    listHint->setObjectName(QStringLiteral("listHint"));
+    // One line, cut rather than widening the dialog: a wrapping label of no
+    // width would ask for many lines.
+    NeverWidens(listHint);
     m_status->setObjectName(QStringLiteral("scenarioStatus"));
     m_status->setWordWrap(true);
     NeverWidens(m_status);
@@ -237,6 +243,7 @@ ScenarioDialog::ScenarioDialog(const LastCalculation& last, const std::optional<
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(listHint);
     layout->addLayout(BuildAdjustmentAndSolve());
     layout->addWidget(m_status);
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -378,6 +385,28 @@ void ScenarioDialog::FillSolveResults()
     }
 }
 
+void ScenarioDialog::FillChartResults()
+{
+    // Every result of the group, and with an adjustment each count's
+    // adjusted count after it.
+    const QString chosen = m_chartResult->currentData().toString();
+    {
+        const QSignalBlocker block(m_chartResult);
+        m_chartResult->clear();
+        for (const ui::GroupResult& result : m_last.group->results) {
+            const QString label = ResultLabel(*m_last.page, result.field);
+            m_chartResult->addItem(label, QString::fromStdString(result.field));
+            if (m_adjustment && result.count) {
+                m_chartResult->addItem(tr("%1 ajusté").arg(label),
+                                       QStringLiteral("adjusted.") + QString::fromStdString(result.field));
+            }
+        }
+        const int index = m_chartResult->findData(chosen);
+        m_chartResult->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    RedrawChart();
+}
+
 void ScenarioDialog::OnSolveResultChosen()
 {
     // The target starts at the result's value in the calculation.
@@ -414,6 +443,7 @@ void ScenarioDialog::OnAdjustmentEdited()
 {
     m_adjustment = m_adjustBox->Adjustment();
     FillSolveResults();
+    FillChartResults();
     ClearSolved(); // solved with another adjustment, or none
     ScheduleRecompute();
 }
@@ -525,7 +555,7 @@ void ScenarioDialog::OnSecondChanged()
         const std::string* current = m_last.outcome.Field(field);
         const std::string text = current != nullptr ? *current : std::string();
         if (const std::optional<Around> around = AroundValue(*input, text, m_last.outcome)) {
-            m_secondList->setText(QString::fromStdString(Text(around->low) + "," + text + "," + Text(around->high)));
+            m_secondList->setText(QString::fromStdString(Text(around->low) + "; " + text + "; " + Text(around->high)));
         } else {
             m_secondList->setText(QString::fromStdString(text));
         }
@@ -550,20 +580,62 @@ void ScenarioDialog::Recompute()
     m_points.clear();
     const std::string field = m_varied->currentData().toString().toStdString();
     const std::string second = m_second->currentData().toString().toStdString();
+    // The lists separate their values with ";" in every language; a comma
+    // inside a value is a decimal comma where the interface takes one. The
+    // values go to the calculation layer as the command line writes them:
+    // "," between values, "." in numbers.
+    QString refused;
+    const auto value = [this, &refused](const QString& typed) {
+        const QString text = RemoveBlanks(typed);
+        if (!text.contains(QLatin1Char(',')) || !refused.isEmpty()) {
+            return text; // a number with a point, or an item of a list as typed
+        }
+        if (const std::optional<double> number = DialogNumber(text)) {
+            return QString::fromStdString(Text(*number));
+        }
+        refused = tr("« %1 » : %2").arg(text, NotANumberMessage(text));
+        return text;
+    };
+    const auto list = [&value](const QString& typed) {
+        QStringList values;
+        for (const QString& item : typed.split(QLatin1Char(';'))) {
+            values << value(item);
+        }
+        return values.join(QLatin1Char(','));
+    };
     try {
-        const QString valuesText = m_rangeChoice->isChecked()
-                                 ? RemoveBlanks(m_from->text() + QLatin1Char(':') + m_to->text() + QLatin1Char(':') +
-                                                m_step->text())
-                                 : RemoveBlanks(m_list->text());
+        const QString valuesText =
+            m_rangeChoice->isChecked()
+                ? value(m_from->text()) + QLatin1Char(':') + value(m_to->text()) + QLatin1Char(':') +
+                      value(m_step->text())
+                : list(m_list->text());
+        const QString secondText = second.empty() ? QString() : list(m_secondList->text());
+        if (!refused.isEmpty()) {
+            m_model->Clear();
+            m_chart->Clear();
+            m_status->setText(tr("Scénario refusé : %1").arg(refused));
+            m_status->setStyleSheet(QStringLiteral("color: #b00020;"));
+            return;
+        }
         std::vector<calc::Variation> variations;
         variations.push_back(calc::ParseVariation(field + "=" + valuesText.toStdString(), *m_session, *m_last.group));
         if (!second.empty()) {
-            variations.push_back(calc::ParseVariation(second + "=" + RemoveBlanks(m_secondList->text()).toStdString(),
-                                                      *m_session, *m_last.group));
+            variations.push_back(
+                calc::ParseVariation(second + "=" + secondText.toStdString(), *m_session, *m_last.group));
         }
         m_points = calc::RunScenario(m_last.calculation, variations);
         m_variations = std::move(variations);
-    } catch (const calc::CalcError& error) {
+    } catch (const calc::CalcError& caught) {
+        calc::CalcError error = caught;
+        if (error.GetReason() == calc::CalcError::Reason::EmptyListItem) {
+            // The list quoted as the user wrote it, with its ";".
+            std::vector<std::string> arguments = error.Arguments();
+            if (arguments.size() >= 2) {
+                const bool first = arguments[0] == field;
+                arguments[1] = RemoveBlanks(first ? m_list->text() : m_secondList->text()).toStdString();
+                error = calc::CalcError(error.GetKind(), error.GetReason(), arguments, error.what(), error.Page());
+            }
+        }
         m_model->Clear();
         m_chart->Clear();
         m_status->setText(tr("Scénario refusé : %1").arg(ScenarioMessages::Refusal(*m_last.page, error)));
@@ -608,15 +680,8 @@ QString ScenarioDialog::CsvText() const
     // The calculation, its fixed inputs and the adjustment, as the screen
     // names them, above the table.
     text += record({windowTitle()});
-    for (const ui::GroupInput& input : m_last.group->inputs) {
-        bool varied = false;
-        for (const calc::Variation& variation : m_variations) {
-            varied = varied || variation.name == input.field;
-        }
-        const std::string* value = m_last.outcome.Field(input.field);
-        if (!varied && value != nullptr) {
-            text += record({FieldLabel(*m_last.page, input.field), QString::fromStdString(*value)});
-        }
+    for (const auto& [label, value] : FixedInputs()) {
+        text += record({label, value});
     }
     text += record({QString(m_adjustBox->title()).remove(QLatin1Char('&')), m_adjustBox->Text()->text()});
     text += QStringLiteral("\r\n");
@@ -675,7 +740,43 @@ void ScenarioDialog::RedrawChart()
         m_chart->Clear();
         return;
     }
-    m_chart->SetScenario(*m_last.page, m_variations, m_points, m_chartResult->currentData().toString().toStdString());
+    // The title of an exported image: the calculation, its fixed inputs and
+    // the adjustment, as the CSV's header lines give them.
+    QStringList fixed;
+    for (const auto& [label, value] : FixedInputs()) {
+        fixed << label + QStringLiteral(" = ") + value;
+    }
+    m_chart->SetExportTitle({windowTitle(), fixed.join(QStringLiteral(" ; ")), AdjustmentLine()});
+    QString result = m_chartResult->currentData().toString();
+    const QString adjusted = QStringLiteral("adjusted.");
+    if (result.startsWith(adjusted) && m_adjustment) {
+        result.remove(0, adjusted.size());
+        m_chart->SetScenario(*m_last.page, m_variations, m_points, result.toStdString(),
+                             ScenarioChart::Adjusted{m_last.group, *m_adjustment, m_chartResult->currentText()});
+    } else {
+        m_chart->SetScenario(*m_last.page, m_variations, m_points, result.toStdString());
+    }
+}
+
+std::vector<std::pair<QString, QString>> ScenarioDialog::FixedInputs() const
+{
+    std::vector<std::pair<QString, QString>> fixed;
+    for (const ui::GroupInput& input : m_last.group->inputs) {
+        bool varied = false;
+        for (const calc::Variation& variation : m_variations) {
+            varied = varied || variation.name == input.field;
+        }
+        const std::string* value = m_last.outcome.Field(input.field);
+        if (!varied && value != nullptr) {
+            fixed.emplace_back(FieldLabel(*m_last.page, input.field), QString::fromStdString(*value));
+        }
+    }
+    return fixed;
+}
+
+QString ScenarioDialog::AdjustmentLine() const
+{
+    return tr("%1 : %2").arg(QString(m_adjustBox->title()).remove(QLatin1Char('&')), m_adjustBox->Text()->text());
 }
 
 bool ScenarioDialog::SaveChart(const QString& path)

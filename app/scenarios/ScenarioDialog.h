@@ -121,6 +121,11 @@ private:
     QLayout* BuildAdjustmentAndSolve();
     void OnAdjustmentEdited();
     void FillSolveResults();
+    void FillChartResults();
+    // The group's inputs that no variation varies: label and value.
+    std::vector<std::pair<QString, QString>> FixedInputs() const;
+    // "Ajustement de l'enquête : Effet de plan 1.95, non-réponse 0.15 : …".
+    QString AdjustmentLine() const;
     void OnSolveResultChosen();
     void ClearSolved();
 

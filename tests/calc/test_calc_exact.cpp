@@ -18,7 +18,7 @@
 //   (cond: poisson.test over every pair of counts, tests/stats/ExactPowerTest.cpp)
 //   power.t.test(n=3, delta=2, sd=1, type="one.sample", strict=TRUE)$power = 0.470749431279045
 //                                       (mean 2, an effect of 2: n 3)
-//   fp(188, 188, 0.3*2/(1+0.3), 0.3, .05) = 0.880251396758094 (case-control 2, odds ratio 2: n 188), with
+//   fp(188, 188, 0.3*2/(1+0.3), 0.3, .05) = 0.880251396758094 (case-control 2, odds ratio 2: 188 and 188), with
 //   fp <- function(n1,n2,p1,p2,a){ s <- 0; for (x1 in 0:n1) { w1 <- dbinom(x1,n1,p1)
 //     if (w1 < 1e-16) next; for (x2 in 0:n2) { w <- w1*dbinom(x2,n2,p2); if (w < 1e-18) next
 //     if (fisher.test(matrix(c(x1,n1-x1,x2,n2-x2),2))$p.value <= a) s <- s + w } }; s }

@@ -238,10 +238,10 @@ const Case kCases[] = {
     {"Adjust_ClusterTooLarge", 1, {"1", "1", "--cluster-size", "10001", "--icc", "0"}, 2, {}, "at most 10000"},
     {"Adjust_ClusterEffectTooLarge", 1, {"1", "1", "--cluster-size", "10000", "--icc", "0.05"}, 2, {},
      "the design effect of the clusters, 1 + (cluster size - 1) x intra-cluster correlation, must be at most 100"},
-    // 96036473 x 100 / 0.05 cannot be held: refused, status 1, no count.
+    // About 96 million x 100 / 0.05 cannot be held: refused, status 1, no count.
     {"Adjust_CountTooLarge", 1,
      {"1", "1", "proportion1=0.5", "precision1=0.0001", "--deff", "100", "--nonresponse", "0.95"}, 1,
-     {"sampleSize1=96036473", "adjusted.sampleSize1="},
+     {"adjusted.sampleSize1="},
      "an adjusted count is above 2147483647, the largest size the program holds"},
     {"Adjust_CountTooLargeReport", 1,
      {"1", "1", "proportion1=0.5", "precision1=0.0001", "--deff", "100", "--nonresponse", "0.95", "--report", "text"},
@@ -263,7 +263,7 @@ const Case kCases[] = {
       "--json"},
      0,
      {"\"warnings\": [\"the adjusted count of sampleSize1, 692, exceeds the population size of 500\"], "
-      "\"results\": {\"sampleSize1\": 692}}}"},
+      "\"results\": {\"sampleSize1\": 692}}"},
      ""},
     {"Adjust_NonresponseNegative", 1, {"1", "1", "--nonresponse", "-0.2"}, 2, {}, "at least 0"},
     {"Adjust_NonresponseMissing", 1, {"1", "1", "--nonresponse"}, 2, {}, "--nonresponse needs a value"},

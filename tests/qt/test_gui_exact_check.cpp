@@ -93,8 +93,8 @@ private slots:
     //   weighed by dbinom (weights below 1e-14 skipped):
     //     d1 <- dbinom(0:236, 236, 0.15/1.1); d0 <- dbinom(0:236, 236, 0.05)
     //     sum over a, b of d1[a+1]*d0[b+1] * (fisher.test(matrix(c(a,236-a,b,236-b),2))$p.value <= 0.05)
-    //   = 0.885054774, and with prop.test(c(a,b), c(236,236), correct=FALSE) in its place
-    //   (Pearson's chi-square) 0.9124545561
+    //   = 0.885054774040105; with chisq.test(..., correct=FALSE) in place of fisher.test,
+    //   Pearson's chi-square test: 0.912454556070594
     //   The incidence page's defaults (0.15 against 0.2, two-sided 0.05): its 122 counts events,
     //   the total follow-up gamma (122, λ):
     //     pgamma(qgamma(.025,122)*.2/.15,122) + pgamma(qgamma(.975,122)*.2/.15,122,lower.tail=FALSE)

@@ -3,6 +3,7 @@
 // last), the pointer text on a computed point, the axes of subnormal values,
 // and the legend of many curves.
 #include <clocale>
+#include <cmath>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -307,6 +310,64 @@ private slots:
         app::SetProgramLanguage(ui::French);
     }
 
+    // With an adjustment the chart can draw the adjusted count: each point
+    // ⌈n × 2 ÷ 0.8⌉ = ⌈2.5 n⌉ of the unadjusted one. An exported image names
+    // the calculation, its fixed inputs and the adjustment, and a PNG is at
+    // least 1200 pixels wide whatever the chart's size on the screen.
+    void theChartDrawsAdjustedCountsAndItsExportSaysWhat()
+    {
+        Group1Scenario s;
+        app::ScenarioDialog& d = *s.dialog;
+        d.resize(900, 600);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const auto pointsOf = [&d] {
+            auto* line = qobject_cast<QLineSeries*>(d.Chart()->Chart()->series().value(0));
+            return line != nullptr ? line->points() : QList<QPointF>();
+        };
+        const QList<QPointF> unadjusted = pointsOf();
+        QCOMPARE(unadjusted.size(), 5);
+        QCOMPARE(d.ChartResult()->findData(QStringLiteral("adjusted.sampleSize1")), -1);
+
+        d.AdjustmentBox()->setChecked(true);
+        d.DesignEffectChoice()->setChecked(true);
+        d.DesignEffect()->setText(QStringLiteral("2"));
+        d.Nonresponse()->setText(QStringLiteral("0.2"));
+        const int adjusted = d.ChartResult()->findData(QStringLiteral("adjusted.sampleSize1"));
+        QVERIFY(adjusted >= 0);
+        d.ChartResult()->setCurrentIndex(adjusted);
+        const QList<QPointF> drawn = pointsOf();
+        QCOMPARE(drawn.size(), unadjusted.size());
+        for (int i = 0; i < drawn.size(); ++i) {
+            QCOMPARE(drawn[i].x(), unadjusted[i].x());
+            QCOMPARE(drawn[i].y(), std::ceil(unadjusted[i].y() * 2.5));
+        }
+        const auto* yAxis = qobject_cast<QValueAxis*>(d.Chart()->Chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(yAxis != nullptr);
+        QCOMPARE(yAxis->titleText(), d.ChartResult()->currentText());
+        QVERIFY(yAxis->titleText().contains(QStringLiteral("ajusté")));
+
+        const QStringList title = d.Chart()->ExportTitle();
+        QCOMPARE(title.size(), 3);
+        QCOMPARE(title[0], d.windowTitle());
+        QVERIFY2(title[1].contains(QStringLiteral("Proportion estimée = ")), qPrintable(title[1]));
+        QVERIFY2(!title[1].contains(QStringLiteral("Précision")), qPrintable(title[1])); // varied, not fixed
+        QVERIFY2(title[2].contains(QStringLiteral("Effet de plan 2, non-réponse 0.2")), qPrintable(title[2]));
+
+        QTemporaryDir folder;
+        const QString png = folder.filePath(QStringLiteral("chart.png"));
+        QVERIFY(d.SaveChart(png));
+        const QImage image(png);
+        QVERIFY(!image.isNull());
+        QVERIFY2(d.Chart()->View()->width() < 1200, qPrintable(QString::number(d.Chart()->View()->width())));
+        QVERIFY2(image.width() >= 1200, qPrintable(QString::number(image.width())));
+        const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+        QVERIFY(d.SaveChart(svg));
+        const QByteArray drawing = ReadAll(svg);
+        QVERIFY(drawing.contains(QByteArrayLiteral("Effet de plan 2, non-r")));
+        QVERIFY(drawing.contains(QByteArrayLiteral("Proportion estim")));
+    }
+
     void aHundredCurvesKeepTheDialogNarrow()
     {
         Group1Scenario s;
@@ -322,7 +383,7 @@ private slots:
         // The last value typed as a user would: on the way the list is
         // refused, and the refusal quotes it whole.
         const QString last = proportions.takeLast();
-        d.SecondList()->setText(proportions.join(QLatin1Char(',')) + QLatin1Char(','));
+        d.SecondList()->setText(proportions.join(QLatin1Char(';')) + QLatin1Char(';'));
         proportions << last;
         for (const QChar c : last) {
             QCoreApplication::processEvents();

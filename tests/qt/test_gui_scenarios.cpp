@@ -34,6 +34,7 @@
 #include "app/scenarios/LastCalculationBar.h"
 #include "app/scenarios/ScenarioChart.h"
 #include "app/scenarios/ScenarioDialog.h"
+#include "ui/core/Messages.h"
 #include "app/scenarios/ScenarioTableModel.h"
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(bar->Summary()->text(), QStringLiteral("Intervalles de confiance · Moyenne ou proportion · ") + interval);
     }
 
-    void aStoppedCalculationLeavesTheBarAsItWas()
+    void aStoppedCalculationMarksTheBar()
     {
         ShownSheet s;
         app::LastCalculationBar* bar = s.sheet->LastBar();
@@ -297,7 +298,12 @@ private slots:
         guitest::AcceptNextWarning(&warnings);
         QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
         QCOMPARE(warnings.size(), 1);
-        QCOMPARE(bar->Summary()->text(), before);
+        // The bar keeps the calculation, marked as no longer the result of
+        // the values shown.
+        const QString marked = QStringLiteral("Calcul refusé ; résultat précédent : <s>") + before.toHtmlEscaped() +
+                               QStringLiteral("</s>");
+        QCOMPARE(bar->Summary()->text(), marked);
+        QCOMPARE(bar->Last()->calculation.page, std::string("1"));
 
         // A page that writes its error into the result field: written, but
         // the calculation layer counts it stopped.
@@ -305,7 +311,7 @@ private slots:
         Type(form, 1072, "0");
         QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
         QVERIFY(TextOf(form, 1073).startsWith(QStringLiteral("Erreur")));
-        QCOMPARE(bar->Summary()->text(), before);
+        QCOMPARE(bar->Summary()->text(), marked);
         QCOMPARE(bar->Last()->calculation.page, std::string("1"));
     }
 
@@ -322,14 +328,14 @@ private slots:
         // A second input: one row per pair, the first input varying slowest;
         // the table follows the edit at once.
         d.SetSecond("proportion1");
-        d.SecondList()->setText("0.1, 0.3,0.5");
+        d.SecondList()->setText("0.1; 0.3;0.5");
         QTRY_COMPARE(d.Model()->rowCount(), 15);
         QCOMPARE(RowsOf(*d.Model()), RowsOf(s.LayerPoints({"precision1=0.01:0.05:0.01", "proportion1=0.1,0.3,0.5"})));
 
         // A list, and a point stopped by the page's check keeps its message.
         d.SetSecond("");
         d.ListChoice()->setChecked(true);
-        d.List()->setText("0.02,0,0.04");
+        d.List()->setText("0.02;0;0.04");
         QTRY_COMPARE(d.Model()->rowCount(), 3);
         const auto listed = s.LayerPoints({"precision1=0.02,0,0.04"});
         QVERIFY(!listed[1].outcome.Computed());
@@ -406,7 +412,7 @@ private slots:
         QCOMPARE(qobject_cast<QLineSeries*>(chart->series().at(0))->count(), 5);
 
         d.SetSecond("proportion1");
-        d.SecondList()->setText("0.1,0.3,0.5");
+        d.SecondList()->setText("0.1;0.3;0.5");
         d.Recompute();
         const auto points = s.LayerPoints({"precision1=0.01:0.05:0.01", "proportion1=0.1,0.3,0.5"});
         QCOMPARE(chart->series().size(), 3);
@@ -431,7 +437,7 @@ private slots:
         // A stopped point is left out of its line.
         d.SetSecond("");
         d.ListChoice()->setChecked(true);
-        d.List()->setText("0.02,0,0.04");
+        d.List()->setText("0.02;0;0.04");
         d.Recompute();
         QCOMPARE(chart->series().size(), 1);
         auto* line = qobject_cast<QLineSeries*>(chart->series().at(0));
@@ -590,12 +596,12 @@ private slots:
              [](auto&) {
                  return QStringLiteral("Scenario refused: to go from 0.05 to 0.01, the step must be negative");
              }},
-            {"empty list item", 1764, nullptr, [](auto& d) { return VaryList(d, "precision1", "0.01,,0.03"); },
+            {"empty list item", 1764, nullptr, [](auto& d) { return VaryList(d, "precision1", "0.01;;0.03"); },
              [](auto&) {
                  return QStringLiteral("Scenario refused: the list for “Desired precision” has an empty value: "
-                                       "“0.01,,0.03”");
+                                       "“0.01;;0.03”");
              }},
-            {"digits only", 1764, nullptr, [](auto& d) { return VaryList(d, "populationSize", "5000,12a"); },
+            {"digits only", 1764, nullptr, [](auto& d) { return VaryList(d, "populationSize", "5000;12a"); },
              [](auto&) {
                  return QStringLiteral("Scenario refused: “Population size” accepts digits only, not “12a”");
              }},
@@ -608,7 +614,7 @@ private slots:
                      second << QString::number(i / 100.0);
                  }
                  d.SetSecond("proportion1");
-                 d.SecondList()->setText(second.join(QLatin1Char(',')));
+                 d.SecondList()->setText(second.join(QLatin1Char(';')));
                  return VaryRange(d, "0.001", "0.2", "0.001");
              },
              [](auto&) { return QStringLiteral("Scenario refused: a scenario has at most 10000 points"); }},
@@ -683,9 +689,9 @@ private slots:
         ShownSheet s;
         const app::LastCalculation last = LastOf(s, 1764);
         app::ScenarioDialog d(last, std::nullopt);
-        QCOMPARE(VaryList(d, "precision1", "0.01,,0.03")->text(),
+        QCOMPARE(VaryList(d, "precision1", "0.01;;0.03")->text(),
                  QStringLiteral("Scénario refusé : la liste de « Précision souhaitée » a une valeur vide : "
-                                "« 0.01,,0.03 »"));
+                                "« 0.01;;0.03 »"));
         QCOMPARE(VaryRange(d, "0.05", "0.01", "0.01")->text(),
                  QStringLiteral("Scénario refusé : pour aller de 0.05 à 0.01, le pas doit être négatif"));
     }
@@ -720,6 +726,63 @@ private slots:
         QTRY_VERIFY2(bar->Summary()->text().startsWith(rows[2].group), qPrintable(bar->Summary()->text()));
         QCOMPARE(bar->ScenariosButton()->text(), QCoreApplication::translate("dornavo::app::LastCalculationBar", "Scé&narios…"));
         QVERIFY(!bar->ScenariosButton()->text().contains(QStringLiteral("Scé")));
+    }
+
+    // The lists separate values with ";" in every language; a comma inside a
+    // value is a decimal comma in French and Spanish, refused in English with
+    // the message that asks for a point. The adjustment's fields read alike.
+    void decimalCommaInTheDialogsLists()
+    {
+        const struct {
+            ui::MessageLanguage language;
+            bool comma;
+        } rows[] = {{ui::French, true}, {ui::Spanish, true}, {ui::English, false}};
+        for (const auto& row : rows) {
+            QVERIFY(app::SetProgramLanguage(row.language));
+            Group1Scenario s;
+            app::ScenarioDialog& d = *s.dialog;
+            VaryList(d, "precision1", "0,02; 0.03 ;0,04");
+            if (row.comma) {
+                QCOMPARE(d.Model()->rowCount(), 3);
+                QCOMPARE(RowsOf(*d.Model()), RowsOf(s.LayerPoints({"precision1=0.02,0.03,0.04"})));
+                // A range's ends and step as well.
+                VaryRange(d, "0,01", "0,05", "0,01");
+                QCOMPARE(RowsOf(*d.Model()), RowsOf(s.LayerPoints({"precision1=0.01:0.05:0.01"})));
+                // Two commas in one value are no number: refused, never read
+                // as two values.
+                QCOMPARE(VaryList(d, "precision1", "0,02,0,03")->text(),
+                         QCoreApplication::translate("dornavo::app::ScenarioDialog", "Scénario refusé : %1")
+                             .arg(QCoreApplication::translate("dornavo::app::ScenarioDialog", "« %1 » : %2")
+                                      .arg(QStringLiteral("0,02,0,03"),
+                                           QString::fromStdString(ui::MessageText(ui::MessageKey::WARN_ENTER_NUMBER)))));
+                QCOMPARE(d.Model()->rowCount(), 0);
+            } else {
+                QCOMPARE(d.Model()->rowCount(), 0);
+                QCOMPARE(d.Status()->text(),
+                         QStringLiteral("Scenario refused: \"0,02\": Enter a number with a point as the decimal "
+                                        "separator (0.3, not 0,3)."));
+                VaryList(d, "precision1", "0.02; 0.03");
+                QCOMPARE(d.Model()->rowCount(), 2);
+            }
+            // The suggested second list is written with ";".
+            d.SetSecond("proportion1");
+            QVERIFY2(d.SecondList()->text().contains(QLatin1Char(';')), qPrintable(d.SecondList()->text()));
+            QVERIFY(!d.SecondList()->text().contains(QLatin1Char(',')));
+
+            d.AdjustmentBox()->setChecked(true);
+            d.DesignEffectChoice()->setChecked(true);
+            d.DesignEffect()->setText(QStringLiteral("1,5"));
+            d.Nonresponse()->setText(QStringLiteral("0,2"));
+            QCOMPARE(d.Adjustment().has_value(), row.comma);
+            if (row.comma) {
+                QCOMPARE(d.Adjustment()->designEffect, 1.5);
+                QCOMPARE(d.Adjustment()->nonresponse, 0.2);
+            } else {
+                QVERIFY2(d.AdjustmentText()->text().contains(
+                             QStringLiteral("Enter a number with a point as the decimal separator")),
+                         qPrintable(d.AdjustmentText()->text()));
+            }
+        }
     }
 
     // Each result named so that a user tells it from the group's others, with

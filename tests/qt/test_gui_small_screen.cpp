@@ -90,7 +90,7 @@ private slots:
                     values << QString::number(0.1 + 0.004 * i, 'g', 4);
                 }
                 dialog.SetSecond("proportion1");
-                dialog.SecondList()->setText(values.join(QLatin1Char(',')));
+                dialog.SecondList()->setText(values.join(QLatin1Char(';')));
             }
             dialog.Recompute();
             CheckFits(&dialog);

@@ -2,11 +2,15 @@
 // types them in each language, results that never pass for those of other
 // values, the first field ready for typing, help from the keyboard.
 #include <clocale>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +28,9 @@
 #include "GuiTestSupport.h"
 #include "SheetFixture.h"
 #include "app/CalculatorSheet.h"
+#include "app/FileSaving.h"
 #include "app/RunCalculatorSheet.h"
+#include "app/scenarios/LastCalculationBar.h"
 #include "app/Translations.h"
 #include "help/CDialogBrowser.h"
 #include "pages/PageRegistry.h"
@@ -112,6 +118,124 @@ QStringList ClickAnswering(QWidget* form, int id)
     answer.start();
     QTest::mouseClick(ControlOf<QPushButton>(form, id), Qt::LeftButton);
     return *texts;
+}
+
+// Keys pressed as a user would, each counted, into whatever has the focus;
+// the steps run one after another from the event loop, so that a step that
+// opens a modal window (and waits in it) lets the next steps drive it.
+class KeyScript : public QObject {
+public:
+    // A step waits until `ready` holds (none: at once), then presses its keys.
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void(KeyScript&)> keys;
+        const char* what;
+    };
+    void Add(const char* what, std::function<void(KeyScript&)> keys, std::function<bool()> ready = {})
+    {
+        m_steps.push_back({std::move(ready), std::move(keys), what});
+    }
+    void Start() { QTimer::singleShot(10, this, &KeyScript::Next); }
+    bool Done() const { return m_done; }
+    int Keys() const { return m_keys; }
+    const QString& Failure() const { return m_failure; }
+    QStringList trace;
+
+    // One key, with its modifiers (a shortcut such as Alt+R is one key).
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ++m_keys;
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) {
+            target = QApplication::activeWindow();
+        }
+        trace << QStringLiteral("%1 -> %2").arg(QKeySequence(key | modifiers).toString(),
+                                                 target != nullptr ? target->objectName() + QLatin1Char('/') +
+                                                                         target->metaObject()->className()
+                                                                   : QStringLiteral("nothing"));
+        if (qEnvironmentVariableIsSet("DORNAVO_KEY_TRACE")) {
+            qInfo().noquote() << trace.back();
+        }
+        if (target != nullptr) {
+            QTest::keyClick(target, key, modifiers);
+        }
+    }
+    // Characters typed one key each.
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c != '\0'; ++c) {
+            ++m_keys;
+            if (QWidget* target = QApplication::focusWidget()) {
+                QTest::keyClicks(target, QString(QLatin1Char(*c)));
+            }
+        }
+        trace << QStringLiteral("typed %1 into %2")
+                     .arg(QString::fromLatin1(text),
+                          QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString());
+        if (qEnvironmentVariableIsSet("DORNAVO_KEY_TRACE")) {
+            qInfo().noquote() << trace.back();
+        }
+    }
+
+private:
+    void Next()
+    {
+        if (m_done) {
+            return;
+        }
+        // A warning on the way is a failure of the task: said, and closed.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            m_failure = QStringLiteral("a warning: %1").arg(box->text());
+            m_done = true;
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        if (m_next >= m_steps.size()) {
+            m_done = true;
+            return;
+        }
+        Step& step = m_steps[m_next];
+        if (step.ready && !step.ready()) {
+            if (++m_waits > 300) {
+                m_failure = QStringLiteral("gave up waiting before: %1").arg(QString::fromLatin1(step.what));
+                m_done = true;
+                // Every modal window closed, so that the test goes on.
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (auto* dialog = qobject_cast<QDialog*>(window);
+                        dialog != nullptr && dialog->isVisible() && dialog->objectName() != QLatin1String("calculatorSheet")) {
+                        dialog->reject();
+                    }
+                }
+                return;
+            }
+            QTimer::singleShot(10, this, &KeyScript::Next);
+            return;
+        }
+        m_waits = 0;
+        ++m_next;
+        // The next step is scheduled first: this one may open a modal
+        // window and wait in it.
+        QTimer::singleShot(10, this, &KeyScript::Next);
+        step.keys(*this);
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    int m_waits = 0;
+    int m_keys = 0;
+    bool m_done = false;
+    QString m_failure;
+};
+
+// The window that has the focus, by its object name.
+bool ActiveIs(const char* name)
+{
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr) {
+        window = QApplication::activeWindow();
+    }
+    return window != nullptr && window->objectName() == QLatin1String(name) && QApplication::focusWidget() != nullptr &&
+           QApplication::focusWidget()->window() == window;
 }
 
 class RecordingRequester : public ui::HelpRequester {
@@ -321,12 +445,19 @@ private slots:
                  QStringLiteral("Résultat d'un calcul précédent : il ne correspond pas aux valeurs affichées."));
         // Another group's results are not touched.
         QVERIFY(!ControlOf<QLineEdit>(form, 1078)->property("staleResult").toBool());
+        // Nor does the bar show the old size as the result of these values.
+        auto* summary = s.sheet->findChild<QLabel*>(QStringLiteral("lastCalculationSummary"));
+        QVERIFY(summary != nullptr);
+        QVERIFY(summary->text().startsWith(QStringLiteral("Calcul refusé ; résultat précédent : <s>")));
+        QVERIFY(summary->toolTip().endsWith(QStringLiteral("Ce résultat ne correspond pas aux valeurs affichées.")));
 
         Type(form, kPrecision1, "0.05");
         QTest::mouseClick(ControlOf<QPushButton>(form, kCalculate1), Qt::LeftButton);
         QCOMPARE(size->text(), computed);
         QVERIFY(!size->property("staleResult").toBool());
         QVERIFY(!size->font().strikeOut());
+        QVERIFY(!summary->text().contains(QStringLiteral("Calcul refusé")));
+        QVERIFY(summary->text().contains(computed));
         QVERIFY(size->toolTip() != QStringLiteral(
                                        "Résultat d'un calcul précédent : il ne correspond pas aux valeurs affichées."));
     }
@@ -375,6 +506,95 @@ private slots:
                 }
             }
         }
+    }
+
+    // The planning of a prevalence survey, from the start to its report saved
+    // as a PDF, with the keyboard only: at most 40 keys.
+    void planningTaskTakesAtMostFortyKeys()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        app::FileSaving::RememberFolder(folder.filePath(QStringLiteral("any")));
+        KeptSheet s;
+        s.sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.sheet.get()));
+        QCOMPARE(s.sheet->Tabs()->currentIndex(), s.IndexOf(1));
+
+        KeyScript script;
+        // The page's first field, selected, is the population's size.
+        script.Add("population", [](KeyScript& k) { k.Type("10000"); });
+        script.Add("p", [](KeyScript& k) {
+            k.Press(Qt::Key_Tab);
+            k.Type("0.3");
+        });
+        script.Add("precision", [](KeyScript& k) {
+            k.Press(Qt::Key_Tab);
+            k.Type("0.05");
+        });
+        script.Add("calculate", [](KeyScript& k) { k.Press(Qt::Key_Return); });
+        script.Add("adjustment", [](KeyScript& k) { k.Press(Qt::Key_J, Qt::AltModifier); });
+        script.Add("clusters", [](KeyScript& k) { k.Press(Qt::Key_I, Qt::AltModifier); },
+                   [] { return ActiveIs("adjustmentDialog"); });
+        // The mnemonic of a radio button chooses it as a click does, a moment
+        // later; then its field has the focus.
+        script.Add(
+            "cluster size",
+            [](KeyScript& k) {
+                k.Type("20");
+                k.Press(Qt::Key_Tab);
+                k.Type("0.05");
+                k.Press(Qt::Key_Tab);
+                k.Type("0.15");
+                k.Press(Qt::Key_Return);
+            },
+            [] {
+                return QApplication::focusWidget() != nullptr &&
+                       QApplication::focusWidget()->objectName() == QLatin1String("clusterSizeEdit");
+            });
+        script.Add("report", [](KeyScript& k) { k.Press(Qt::Key_R, Qt::AltModifier); },
+                   [] { return ActiveIs("calculatorSheet"); });
+        script.Add("pdf", [](KeyScript& k) { k.Press(Qt::Key_P, Qt::AltModifier); },
+                   [] { return ActiveIs("reportDialog"); });
+        script.Add(
+            "name",
+            [](KeyScript& k) {
+                k.Type("plan");
+                k.Press(Qt::Key_Return);
+            },
+            [] {
+                return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr &&
+                       QApplication::focusWidget() != nullptr &&
+                       QApplication::focusWidget()->window() == QApplication::activeModalWidget();
+            });
+        // Saved: the report dialog is closed by the test, not counted.
+        const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
+        script.Add(
+            "saved",
+            [](KeyScript&) {
+                if (auto* report = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    report->reject();
+                }
+            },
+            [pdf] {
+                const QWidget* report = QApplication::activeModalWidget();
+                return report != nullptr && report->objectName() == QLatin1String("reportDialog") && QFile::exists(pdf);
+            });
+        script.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), 20000);
+        QVERIFY2(script.Failure().isEmpty(),
+                 qPrintable(script.Failure() + QLatin1Char('\n') + script.trace.join(QLatin1Char('\n'))));
+        // The adjustment typed is the one of the calculation reported.
+        const std::optional<calc::Adjustment> adjustment = s.sheet->LastBar()->Adjustment();
+        QVERIFY(adjustment.has_value());
+        QCOMPARE(adjustment->clusterSize, 20.0);
+        QCOMPARE(adjustment->intraClusterCorrelation, 0.05);
+        QCOMPARE(adjustment->nonresponse, 0.15);
+        QCOMPARE(s.sheet->LastBar()->Last()->calculation.page, std::string("1"));
+        QVERIFY(QFile::exists(pdf));
+        QFile saved(pdf);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.read(5) == "%PDF-");
+        QVERIFY2(script.Keys() <= 40, qPrintable(QString::number(script.Keys())));
     }
 
     void f1AsksForTheHelpOfThePageShown()

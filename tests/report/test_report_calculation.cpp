@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,30 @@ TEST(CalculationReport, TheDesignEffectBeforeThePopulationAndACountAboveIt)
     EXPECT_NE(content.adjustments[0].find("before the correction for a population of 500"), std::string::npos)
         << content.adjustments[0];
     EXPECT_EQ(content.adjustments.back(), "With clusters of 20 subjects, this takes 35 clusters.");
+}
+
+// An input the page computed is written with four significant digits in the
+// table; one typed stays as typed. The exposure among cases for controls
+// exposed at 0.3 and an odds ratio of 2 is 0.6 / 1.3 = 6/13 = 0.461538…
+TEST(CalculationReport, ComputedInputsWithFourSignificantDigits)
+{
+    const ReportInput input =
+        CalculateReportInput(CaseControl({{"exposureAmongControls1", "0.3"}, {"oddsRatio1", "2"}, {"ratioList1", "2"}}));
+    for (Language language : {Language::French, Language::Spanish, Language::English}) {
+        ReportOptions options;
+        options.language = language;
+        const ReportContent content = ComposeReport(input, options);
+        std::vector<std::string> texts;
+        for (const ReportRow& row : content.inputs) {
+            texts.push_back(row.text);
+        }
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "0.4615"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "0.3"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "2"), texts.end());
+        for (ReportFormat format : {ReportFormat::Text, ReportFormat::Markdown, ReportFormat::Html}) {
+            EXPECT_EQ(RenderReport(content, format).find("0.461538"), std::string::npos);
+        }
+    }
 }
 
 TEST(CalculationReport, AStoppedCalculationHasNoCountToAdjust)
