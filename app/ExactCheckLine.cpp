@@ -50,6 +50,12 @@ QString TestName(const std::string& test)
     if (test == "conditional-poisson") {
         return ExactCheckLine::tr("le test exact conditionnel de deux taux");
     }
+    if (test == "rate-events") {
+        return ExactCheckLine::tr("le test exact du taux sur le suivi de n événements");
+    }
+    if (test == "rates-events") {
+        return ExactCheckLine::tr("le test exact de deux taux sur le suivi de n événements chacun");
+    }
     if (test == "t") {
         return ExactCheckLine::tr("le test t de Student");
     }
@@ -113,10 +119,42 @@ ExactCheckLines::CheckFunction CurrentCheck()
     };
 }
 
+// A size that keeps the promise, named as the study counts it: "247 cas",
+// "12 sujets par population", "30 événements" (the incidence page's n of
+// groups 2 and 3 counts events).
+QString SizeWords(int page, const std::string& field, std::int64_t count)
+{
+    const bool one = count == 1;
+    const QString n = QString::number(count);
+    if (field == "casesResult2") {
+        return (one ? ExactCheckLine::tr("%1 cas", "one") : ExactCheckLine::tr("%1 cas")).arg(n);
+    }
+    if (field == "controlsResult2") {
+        return (one ? ExactCheckLine::tr("%1 témoin") : ExactCheckLine::tr("%1 témoins")).arg(n);
+    }
+    if (field == "exposedResult2") {
+        return (one ? ExactCheckLine::tr("%1 exposé") : ExactCheckLine::tr("%1 exposés")).arg(n);
+    }
+    if (field == "unexposedResult2") {
+        return (one ? ExactCheckLine::tr("%1 non-exposé") : ExactCheckLine::tr("%1 non-exposés")).arg(n);
+    }
+    if (page == 5 && (field == "sampleSize2" || field == "sampleSize3")) {
+        if (field == "sampleSize2") {
+            return (one ? ExactCheckLine::tr("%1 événement") : ExactCheckLine::tr("%1 événements")).arg(n);
+        }
+        return (one ? ExactCheckLine::tr("%1 événement par population") : ExactCheckLine::tr("%1 événements par population"))
+            .arg(n);
+    }
+    if (field == "sampleSize4") {
+        return (one ? ExactCheckLine::tr("%1 sujet par population") : ExactCheckLine::tr("%1 sujets par population")).arg(n);
+    }
+    return (one ? ExactCheckLine::tr("%1 sujet") : ExactCheckLine::tr("%1 sujets")).arg(n);
+}
+
 } // namespace
 
 ExactCheckLine::ExactCheckLine(const ui::CalculatorPage& page, QWidget* parent)
-    : QWidget(parent), m_page(page), m_icon(new QLabel(this)), m_text(new QLabel(this))
+    : QWidget(parent), m_page(page), m_pageNumber(PageNumberOf(page)), m_icon(new QLabel(this)), m_text(new QLabel(this))
 {
     m_icon->setObjectName(QStringLiteral("exactCheckIcon"));
     m_text->setObjectName(QStringLiteral("exactCheckText"));
@@ -204,10 +242,11 @@ void ExactCheckLine::Render()
     } else {
         QStringList sizes;
         for (const calc::ExactCheck::Size& size : check.sizes) {
-            sizes << ResultText(m_page, size.field, QString::number(size.keeps));
+            sizes << SizeWords(m_pageNumber, size.field, size.keeps);
         }
-        text += several ? tr(" ; %1 atteignent %2.").arg(sizes.join(tr(" et ")), promise)
-                        : tr(" ; %1 atteint %2.").arg(sizes.join(QString()), promise);
+        const bool plural = several || check.sizes.front().keeps > 1;
+        text += plural ? tr(" ; %1 atteignent %2.").arg(sizes.join(tr(" et ")), promise)
+                       : tr(" ; %1 atteint %2.").arg(sizes.join(QString()), promise);
     }
     m_text->setText(text);
 
@@ -218,6 +257,12 @@ void ExactCheckLine::Render()
                    .arg(QString::number(check.errorBound, 'g', 2));
     } else if (check.test == "t") {
         tip << tr("Calculé avec la loi de Student non centrale.");
+    } else if (check.test == "rate-events" || check.test == "rates-events") {
+        tip << tr("Calculé exactement, le n de la page comptant des événements : chaque sujet suivi jusqu'à son "
+                  "événement, le suivi total de n événements suit une loi gamma.");
+    } else if (check.test == "conditional-poisson") {
+        tip << tr("Calculé par énumération exacte, les sujets entrant régulièrement pendant la durée de l'étude et "
+                  "suivis jusqu'à sa fin : les nombres d'événements attendus sur leurs temps de suivi attendus.");
     } else {
         tip << tr("Calculé par énumération exacte de tous les résultats possibles de l'étude.");
     }

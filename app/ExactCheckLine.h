@@ -44,6 +44,7 @@ private:
     void Render();
 
     const ui::CalculatorPage& m_page;
+    int m_pageNumber;
     std::optional<calc::ExactCheck> m_check;
     QLabel* m_icon;
     QLabel* m_text;

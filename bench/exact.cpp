@@ -48,12 +48,13 @@ void BinomialTestLarge(benchmark::State& state)
 }
 BENCHMARK(BinomialTestLarge)->Unit(benchmark::kMillisecond);
 
-// The exact Poisson test with its size search going to 1.6 million.
-void PoissonTestLarge(benchmark::State& state)
+// The exact test of a rate from 9.3 million events (0.15 against 0.15016),
+// the gamma integrals' series at their slowest, just below Temme's expansion.
+void RateFromEventsLarge(benchmark::State& state)
 {
-    Check(state, {"5", 2, {{"estimatedRate2", "0.151"}}});
+    Check(state, {"5", 2, {{"estimatedRate2", "0.15016"}}});
 }
-BENCHMARK(PoissonTestLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(RateFromEventsLarge)->Unit(benchmark::kMillisecond);
 
 // The estimate within ±0.001 of 0.5: 960,368 subjects.
 void EstimateWithinPrecision(benchmark::State& state)
@@ -62,13 +63,20 @@ void EstimateWithinPrecision(benchmark::State& state)
 }
 BENCHMARK(EstimateWithinPrecision)->Unit(benchmark::kMillisecond);
 
-// The conditional test of two rates near its limit (incidence 3, rates 0.15
-// and 0.18: 638 per group, 211 events expected).
+// The conditional test of two rates near its limit (incidence 4, rates 0.5
+// and 0.8 over a duration of 1: 375 per group, about 200 events expected).
 void ConditionalRates(benchmark::State& state)
 {
-    Check(state, {"5", 3, {{"secondRate3", "0.18"}}});
+    Check(state, {"5", 4, {{"firstRate4", "0.5"}, {"secondRate4", "0.8"}, {"duration4", "1"}}});
 }
 BENCHMARK(ConditionalRates)->Unit(benchmark::kMillisecond);
+
+// The exact test of two rates from 47 million events each (0.15 against 0.1501).
+void TwoRatesFromEventsLarge(benchmark::State& state)
+{
+    Check(state, {"5", 3, {{"secondRate3", "0.1501"}}});
+}
+BENCHMARK(TwoRatesFromEventsLarge)->Unit(benchmark::kMillisecond);
 
 // The t-test at 21 million per group (the noncentral t's approximation).
 void TTestLarge(benchmark::State& state)

@@ -11,11 +11,20 @@
 //   case-control 2,   against P, Pearson's chi-square test's beside it;
 //   cohort 2          (case-control and cohort test two-sided, as their
 //                     formulas do);
-//   incidence 2       the exact Poisson test's power against P, the n of the
-//                     page being n subjects each observed one time unit of
-//                     the rates (a count of mean nλ);
-//   incidence 3, 4    the exact conditional test of two Poisson counts of
-//                     means nλ₁ and nλ₂ (n T λᵢ over a duration T);
+//   incidence 2, 3    the page's n is a number of events: subjects each
+//                     followed until their event (exponential times), the
+//                     estimate n/S of a rate having the variance λ²/n its
+//                     formulas use (which is why their sizes depend only on
+//                     the ratio of the rates). Group 2: the exact test of a
+//                     rate on the gamma (n, λ) total follow-up S; group 3:
+//                     the exact test of two rates on S₁/(S₁ + S₂), beta (n, n)
+//                     under equal rates;
+//   incidence 4       n subjects per population entering evenly over the
+//                     duration T and followed to its end (the model of the
+//                     page's variance function): each has an event with
+//                     probability π = 1 − (1 − e^−λT)/(λT) over an expected
+//                     follow-up π/λ; the exact conditional test of two
+//                     Poisson counts of means nπᵢ over the times nπᵢ/λᵢ;
 //   mean 2, 4         the t-test's power (one sample, effect |μ − μ₀|/σ; two
 //                     samples of n, effect |Δ|/√((σ₁² + σ₂²)/2)).
 //
@@ -24,7 +33,8 @@
 // max(100n, n + 1000) for the page's n (the population size for an estimate in
 // a finite population), two samples keeping the page's ratio (the second
 // ⌈r m⌉ for m in the first); the window after the size reported is
-// KeepWindow(m) for one sample and 10 sizes for two.
+// KeepWindow(m) for one sample and 10 sizes for two (3 for the continuous
+// tests of rates from events).
 #include "calc/ExactCheck.h"
 
 #include "calc/NumberText.h"
@@ -118,10 +128,19 @@ std::optional<ExactCheck> ProportionEstimate(const Reader& in)
     return check;
 }
 
+// The tests of rates from events are continuous: their power rises smoothly
+// with n, so a short window suffices, and the page's n (the same model's
+// normal approximation) is within a few parts in a thousand of the answer, so
+// the search starts in steps of n/4096.
+std::int64_t SmoothWindow(std::int64_t)
+{
+    return 3;
+}
+
 // A one-sample test: its figure at n, judged at the page's n and searched.
 std::optional<ExactCheck> OneSample(const std::string& test, const std::string& field, std::int64_t n, double power,
     const std::function<TestFigure(std::int64_t, bool)>& figure, std::int64_t minSize,
-    const std::function<std::int64_t(std::int64_t)>& window)
+    const std::function<std::int64_t(std::int64_t)>& window, std::int64_t hintSteps = 16)
 {
     ExactCheck check = Check(test, power);
     const TestFigure f = figure(n, true);
@@ -131,7 +150,7 @@ std::optional<ExactCheck> OneSample(const std::string& test, const std::string& 
     check.searchBound = SearchBound(n);
     check.sizes.push_back({field, n,
         stats::SmallestKeepingSize([&](std::int64_t m) { return figure(m, false).power; }, power, minSize,
-            check.searchBound, window, n)});
+            check.searchBound, window, n, hintSteps)});
     return check;
 }
 
@@ -216,12 +235,9 @@ std::optional<ExactCheck> Incidence(int group, const Reader& in)
         const double alpha = in.Number("errorRisk2"), power = in.Number("power2");
         const bool twoSided = in.TwoSided("testType2");
         if (!std::isfinite(l0) || !std::isfinite(le) || !std::isfinite(alpha) || !std::isfinite(power)) return std::nullopt;
-        return OneSample("poisson", "sampleSize2", in.Count("sampleSize2"), power,
-            [&](std::int64_t m, bool) {
-                const double t = static_cast<double>(m);
-                return stats::PoissonTestPower(t * l0, t * le, alpha, twoSided);
-            },
-            1, stats::KeepWindow);
+        return OneSample("rate-events", "sampleSize2", in.Count("sampleSize2"), power,
+            [&](std::int64_t m, bool) { return stats::RateFromEventsTestPower(m, l0, le, alpha, twoSided); }, 1,
+            SmoothWindow, 4096);
     }
     if (group != 3 && group != 4) return std::nullopt;
     const std::string g = std::to_string(group);
@@ -232,11 +248,24 @@ std::optional<ExactCheck> Incidence(int group, const Reader& in)
     if (!std::isfinite(l1) || !std::isfinite(l2) || !std::isfinite(alpha) || !std::isfinite(power)
         || !(duration > 0) || !std::isfinite(duration))
         return std::nullopt;
-    const std::string field = group == 4 ? "sampleSize4" : "sampleSize3";
-    return OneSample("conditional-poisson", field, in.Count(field), power,
+    if (group == 3) {
+        return OneSample("rates-events", "sampleSize3", in.Count("sampleSize3"), power,
+            [&](std::int64_t m, bool) { return stats::TwoRatesFromEventsTestPower(m, l1, l2, alpha, twoSided); }, 1,
+            SmoothWindow, 4096);
+    }
+    // Per subject, the chance of an event before the end and the expected
+    // follow-up, entry being even over the duration (expm1 keeps λT small exact).
+    const auto eventChance = [duration](double rate) {
+        const double x = rate * duration;
+        return x > 0 ? 1.0 + std::expm1(-x) / x : 0.0;
+    };
+    const auto followUp = [&](double rate) { return rate > 0 ? eventChance(rate) / rate : 0.5 * duration; };
+    const double e1 = eventChance(l1), e2 = eventChance(l2), f1 = followUp(l1), f2 = followUp(l2);
+    if (!std::isfinite(f1) || !std::isfinite(f2)) return std::nullopt;
+    return OneSample("conditional-poisson", "sampleSize4", in.Count("sampleSize4"), power,
         [&](std::int64_t m, bool size) {
-            const double t = static_cast<double>(m) * duration;
-            return stats::ConditionalPoissonTestPower(t * l1, t * l2, t, t, alpha, twoSided, size);
+            const double n = static_cast<double>(m);
+            return stats::ConditionalPoissonTestPower(n * e1, n * e2, n * f1, n * f2, alpha, twoSided, size);
         },
         1, TwoSampleWindow);
 }
@@ -310,6 +339,8 @@ std::string ExactTestName(const std::string& test)
 {
     if (test == "binomial") return "the exact binomial test";
     if (test == "poisson") return "the exact Poisson test";
+    if (test == "rate-events") return "the exact test of the rate on the follow-up of n events";
+    if (test == "rates-events") return "the exact test of two rates on the follow-up of n events each";
     if (test == "fisher") return "Fisher's exact test";
     if (test == "conditional-poisson") return "the exact conditional test of two rates";
     if (test == "t") return "the t-test";

@@ -16,7 +16,9 @@ namespace dornavo::calc {
 struct ExactCheck {
     // The test or interval judged, as a key: "binomial" (exact binomial
     // test), "poisson" (exact Poisson test), "fisher" (Fisher's exact test),
-    // "conditional-poisson" (exact conditional test of two rates), "t" (the
+    // "conditional-poisson" (exact conditional test of two rates),
+    // "rate-events" and "rates-events" (the exact tests of one and of two
+    // rates on the follow-up of n events, gamma and beta), "t" (the
     // t-test), "within" (the estimate within ±d of the proportion).
     std::string test;
     double promise = 0;   // the power asked, or 1 − α

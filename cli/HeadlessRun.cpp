@@ -540,7 +540,7 @@ int Calculate(const CalcRequest& request, std::ostream& out, std::ostream& err)
     if (request.report) {
         report::ReportInput input =
             report::ReportInputOf(target.entry->number, group, outcome, DesignOf(request, adjustment));
-        input.exactCheck = request.exact.value_or(false);
+        input.exactCheck = request.exact.value_or(true);
         return PrintReport(request, input, outcome.Computed(), out, err);
     }
     if (tooLarge) {
@@ -704,7 +704,7 @@ std::string UsageText()
            "           next sizes: n/10 of them, 10 to 50, 10 for two groups). On by\n"
            "           default for one calculation; with --vary only when on, as columns\n"
            "           exactTest, exactValue, exactPromise, exactHolds, exactKeeps, computed\n"
-           "           on every core, 1000 points at most. With --report, when on, a\n"
+           "           on every core, 1000 points at most. With --report, unless off, a\n"
            "           sentence of the methods paragraph.\n"
            "             " + kProgram + " 1 2 testedProportion2=0.01 estimatedProportion2=0.03 power2=0.8\n"
            "\n"

@@ -51,8 +51,9 @@ struct ReportInput {
     std::vector<std::string> warnings;
     std::optional<Adjustments> adjustments;
     // Adds the exact check's sentence (report/ExactSentence) to the methods
-    // paragraph of a group that has one.
-    bool exactCheck = false;
+    // paragraph of a group that has one: the figure the test will really
+    // deliver belongs to the methods, so it is there unless turned off.
+    bool exactCheck = true;
 };
 
 // A report that cannot be made: an unknown page or group, a field the group

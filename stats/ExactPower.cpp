@@ -35,6 +35,7 @@
 
 #include "stats/Gamma.h"
 #include "stats/IncompleteBeta.h"
+#include "stats/IncompleteGamma.h"
 #include "stats/Normal.h"
 #include "stats/StudentQuantile.h"
 
@@ -414,6 +415,122 @@ TestFigure Unavailable()
 
 } // namespace
 
+namespace {
+
+// From this many events on, the gamma integrals come from Temme's uniform
+// expansion instead of their series (whose terms grow as √a):
+//   Q(a, x) = ½ erfc(η √(a/2)) + e^(−aη²/2)/√(2πa) (c₀(η) + c₁(η)/a + …),
+//   λ = x/a, η = sign(λ − 1) √(2(λ − 1 − ln λ)), c₀(η) = 1/(λ − 1) − 1/η,
+// kept to c₀: the first term left out, |c₁(η)| ≤ 1/100 where the
+// exponential is not negligible, weighs below 1e-2/a × 1/√(2πa) < 2e-13.
+constexpr double kTemmeEvents = 1e7;
+
+// λ − 1 − ln λ for λ = 1 + t, by its series for small t (no cancellation).
+double TemmeHalfEtaSquared(double t)
+{
+    if (std::fabs(t) > 0.01) return t - std::log1p(t);
+    double term = t * t, sum = 0;
+    for (int k = 2; k < 12; ++k) {
+        sum += (k % 2 == 0 ? 1.0 : -1.0) * term / k;
+        term *= t;
+    }
+    return sum;
+}
+
+// c₀(η) = 1/t − 1/η, by its series −1/3 + η/12 − 23η²/540 near η = 0.
+double TemmeC0(double t, double eta)
+{
+    if (std::fabs(eta) < 1e-3) return -1.0 / 3.0 + eta / 12.0 - 23.0 * eta * eta / 540.0;
+    return 1.0 / t - 1.0 / eta;
+}
+
+// P(a, x) (lower) or Q(a, x) (upper).
+double GammaTail(double a, double x, bool upper)
+{
+    if (a < kTemmeEvents) return upper ? IncompleteGammaComplement(a, x) : IncompleteGamma(a, x);
+    if (!(x > 0)) return upper ? 1.0 : 0.0;
+    const double t = x / a - 1.0;
+    const double eta = std::copysign(std::sqrt(2.0 * TemmeHalfEtaSquared(t)), t);
+    const double r = std::exp(-0.5 * a * eta * eta) / std::sqrt(2.0 * 3.14159265358979323846 * a) * TemmeC0(t, eta);
+    const double s = eta * std::sqrt(0.5 * a);
+    return upper ? 0.5 * std::erfc(s) + r : 0.5 * std::erfc(-s) - r;
+}
+
+// The quantile x of the gamma (a, 1) distribution with P(a, x) = p (lower) or
+// Q(a, x) = p (upper): Wilson–Hilferty's cube for a start, then Newton's steps
+// on the logarithm of x, kept inside a bracket that bisection narrows when a
+// step leaves it; 1e-13 relative.
+double GammaQuantile(double a, double p, bool upper)
+{
+    const double z = NormalQuantile(upper ? 1.0 - p : p);
+    const double c = 1.0 - 1.0 / (9.0 * a) + z / (3.0 * std::sqrt(a));
+    double x = c > 0 ? a * c * c * c : std::max(1e-300, std::pow(p * std::exp(LogGamma(a + 1.0)), 1.0 / a));
+    double low = 0, high = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 200; ++i) {
+        const double f = upper ? p - GammaTail(a, x, true) : GammaTail(a, x, false) - p;
+        if (f > 0) high = x; else low = x;
+        // d/dx P(a, x) = x^(a−1) e^−x / Γ(a).
+        const double density = std::exp((a - 1.0) * std::log(x) - x - LogGamma(a));
+        double next = density > 0 ? x - f / density : std::numeric_limits<double>::quiet_NaN();
+        if (!(next > low && next < high)) next = std::isfinite(high) ? 0.5 * (low + high) : 2.0 * x;
+        if (std::fabs(next - x) <= 1e-13 * x) return next;
+        x = next;
+    }
+    return x;
+}
+
+} // namespace
+
+TestFigure RateFromEventsTestPower(std::int64_t events, double rate0, double rate1, double alpha, bool twoSided)
+{
+    TestFigure figure;
+    figure.size = alpha;
+    if (!(rate0 >= 0) || !(rate1 >= 0) || !std::isfinite(rate0) || !std::isfinite(rate1) || events < 1) {
+        figure.power = figure.size = std::numeric_limits<double>::quiet_NaN();
+        return figure;
+    }
+    if (rate0 == 0 || rate1 == 0) {
+        figure.power = 1;
+        return figure;
+    }
+    const double n = static_cast<double>(events);
+    const double ratio = rate1 / rate0, tail = twoSided ? 0.5 * alpha : alpha;
+    // λ₁S is gamma (n, 1): λ₀S < g is λ₁S < g λ₁/λ₀.
+    double power = 0;
+    if (twoSided || ratio > 1) power += GammaTail(n, GammaQuantile(n, tail, false) * ratio, false);
+    if (twoSided || ratio < 1) power += GammaTail(n, GammaQuantile(n, tail, true) * ratio, true);
+    figure.power = std::min(1.0, power);
+    return figure;
+}
+
+TestFigure TwoRatesFromEventsTestPower(std::int64_t events, double rate1, double rate2, double alpha, bool twoSided)
+{
+    TestFigure figure;
+    figure.size = alpha;
+    if (!(rate1 >= 0) || !(rate2 >= 0) || !std::isfinite(rate1) || !std::isfinite(rate2) || events < 1) {
+        figure.power = figure.size = std::numeric_limits<double>::quiet_NaN();
+        return figure;
+    }
+    if (rate1 == 0 || rate2 == 0) {
+        figure.power = 1;
+        return figure;
+    }
+    const double n = static_cast<double>(events);
+    const double ratio = rate1 / rate2, tail = twoSided ? 0.5 * alpha : alpha;
+    // B = S₁/(S₁ + S₂) < b is G₁/(G₁ + G₂) < c/(1 + c), c = b/(1 − b) λ₁/λ₂,
+    // with Gᵢ = λᵢSᵢ gamma (n, 1); beta (n, n) is symmetric about 1/2.
+    const double b = IncompleteBetaInverse(n, n, tail);
+    const auto share = [ratio](double quantile, double complement) {
+        const double c = quantile / complement * ratio;
+        return std::isfinite(c) ? c / (1.0 + c) : 1.0;
+    };
+    double power = 0;
+    if (twoSided || ratio > 1) power += IncompleteBeta(n, n, share(b, 1.0 - b));
+    if (twoSided || ratio < 1) power += 1.0 - IncompleteBeta(n, n, share(1.0 - b, b));
+    figure.power = std::min(1.0, std::max(0.0, power));
+    return figure;
+}
+
 TestFigure PoissonTestPower(double mu0, double mu1, double alpha, bool twoSided)
 {
     if (!(mu0 >= 0 && mu1 >= 0 && mu0 < kInf && mu1 < kInf)) return Unavailable();
@@ -711,7 +828,7 @@ std::int64_t KeepWindow(std::int64_t n)
 // once.
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
     std::int64_t minSize, std::int64_t maxSize, const std::function<std::int64_t(std::int64_t)>& window,
-    std::int64_t hint)
+    std::int64_t hint, std::int64_t hintSteps)
 {
     if (minSize < 1) minSize = 1;
     if (maxSize < minSize) return 0;
@@ -727,7 +844,7 @@ std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figu
     std::int64_t n = minSize;
     if (hint > minSize && hint <= maxSize) {
         // The bracket around the hint: below fails (or is minSize − 1), n holds.
-        std::int64_t step = std::max<std::int64_t>(1, hint / 16);
+        std::int64_t step = std::max<std::int64_t>(1, hint / std::max<std::int64_t>(1, hintSteps));
         if (holds(hint)) {
             n = hint;
             below = std::max(minSize - 1, n - step);

@@ -67,6 +67,19 @@ TestFigure TwoProportionsFisherPower(std::int64_t n1, std::int64_t n2, double p1
 TestFigure ConditionalPoissonTestPower(double mu1, double mu2, double t1, double t2, double alpha, bool twoSided,
     bool withSize = true);
 
+// Rates from n events: each subject followed until its event, the times
+// exponential, so that the total follow-up S of n events is gamma (n, λ) and
+// the estimate n/S has a variance λ²/n. The exact test of a rate rate0 rejects
+// when λ₀S falls in a tail of the gamma (n, 1) distribution (2λ₀S is
+// chi-square with 2n degrees of freedom), on the side of rate1 when
+// one-sided; its power at rate1, its size exactly α. A rate of 0 on either
+// side (a follow-up that never or always ends) gives power 1.
+TestFigure RateFromEventsTestPower(std::int64_t events, double rate0, double rate1, double alpha, bool twoSided);
+// Two populations of n events each: the exact test of equal rates on the
+// share S₁/(S₁ + S₂) of the first follow-up, beta (n, n) under equal rates
+// (S₁/S₂ is F with 2n and 2n degrees of freedom); its power at rate1 and rate2.
+TestFigure TwoRatesFromEventsTestPower(std::int64_t events, double rate1, double rate2, double alpha, bool twoSided);
+
 // The noncentral t distribution: P(T ≤ t) with df degrees of freedom and
 // noncentrality delta.
 double NoncentralTCdf(double t, double df, double delta);
@@ -85,10 +98,12 @@ TestFigure TwoSampleTTestPower(std::int64_t n, double effect, double alpha, bool
 // reaches it. KeepWindow is the window of the one-sample figures:
 // n/10, at least 10 and at most 50 sizes. A hint (a size near the answer,
 // such as the normal approximation's) starts the bracket there instead of at
-// minSize, in steps of hint/16 doubling.
+// minSize, in steps of hint/16 doubling (hint/hintSteps when given: a
+// closer hint needs fewer bisections).
 std::int64_t KeepWindow(std::int64_t n);
 std::int64_t SmallestKeepingSize(const std::function<double(std::int64_t)>& figure, double target,
     std::int64_t minSize, std::int64_t maxSize,
-    const std::function<std::int64_t(std::int64_t)>& window = KeepWindow, std::int64_t hint = 0);
+    const std::function<std::int64_t(std::int64_t)>& window = KeepWindow, std::int64_t hint = 0,
+    std::int64_t hintSteps = 16);
 
 } // namespace dornavo::stats

@@ -468,6 +468,87 @@
         <translation>Computed with the noncentral t distribution.</translation>
     </message>
     <message>
+        <source>le test exact du taux sur le suivi de n événements</source>
+        <translation>the exact test of the rate on the follow-up of n events</translation>
+    </message>
+    <message>
+        <source>le test exact de deux taux sur le suivi de n événements chacun</source>
+        <translation>the exact test of two rates on the follow-up of n events each</translation>
+    </message>
+    <message>
+        <source>%1 cas</source>
+        <comment>one</comment>
+        <translation>%1 case</translation>
+    </message>
+    <message>
+        <source>%1 cas</source>
+        <translation>%1 cases</translation>
+    </message>
+    <message>
+        <source>%1 témoin</source>
+        <translation>%1 control</translation>
+    </message>
+    <message>
+        <source>%1 témoins</source>
+        <translation>%1 controls</translation>
+    </message>
+    <message>
+        <source>%1 exposé</source>
+        <translation>%1 exposed subject</translation>
+    </message>
+    <message>
+        <source>%1 exposés</source>
+        <translation>%1 exposed subjects</translation>
+    </message>
+    <message>
+        <source>%1 non-exposé</source>
+        <translation>%1 non-exposed subject</translation>
+    </message>
+    <message>
+        <source>%1 non-exposés</source>
+        <translation>%1 non-exposed subjects</translation>
+    </message>
+    <message>
+        <source>%1 événement</source>
+        <translation>%1 event</translation>
+    </message>
+    <message>
+        <source>%1 événements</source>
+        <translation>%1 events</translation>
+    </message>
+    <message>
+        <source>%1 événement par population</source>
+        <translation>%1 event per population</translation>
+    </message>
+    <message>
+        <source>%1 événements par population</source>
+        <translation>%1 events per population</translation>
+    </message>
+    <message>
+        <source>%1 sujet par population</source>
+        <translation>%1 subject per population</translation>
+    </message>
+    <message>
+        <source>%1 sujets par population</source>
+        <translation>%1 subjects per population</translation>
+    </message>
+    <message>
+        <source>%1 sujet</source>
+        <translation>%1 subject</translation>
+    </message>
+    <message>
+        <source>%1 sujets</source>
+        <translation>%1 subjects</translation>
+    </message>
+    <message>
+        <source>Calculé exactement, le n de la page comptant des événements : chaque sujet suivi jusqu&apos;à son événement, le suivi total de n événements suit une loi gamma.</source>
+        <translation>Computed exactly, the page&apos;s n counting events: each subject followed until its event, the total follow-up of n events has a gamma distribution.</translation>
+    </message>
+    <message>
+        <source>Calculé par énumération exacte, les sujets entrant régulièrement pendant la durée de l&apos;étude et suivis jusqu&apos;à sa fin : les nombres d&apos;événements attendus sur leurs temps de suivi attendus.</source>
+        <translation>Computed by exact enumeration, the subjects entering evenly over the study&apos;s duration and followed to its end: the expected numbers of events over their expected follow-up times.</translation>
+    </message>
+    <message>
         <source>Calculé par énumération exacte de tous les résultats possibles de l&apos;étude.</source>
         <translation>Computed by exact enumeration of every possible outcome of the study.</translation>
     </message>

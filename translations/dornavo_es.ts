@@ -468,6 +468,87 @@
         <translation>Calculado con la distribución t de Student no central.</translation>
     </message>
     <message>
+        <source>le test exact du taux sur le suivi de n événements</source>
+        <translation>la prueba exacta de la tasa sobre el seguimiento de n eventos</translation>
+    </message>
+    <message>
+        <source>le test exact de deux taux sur le suivi de n événements chacun</source>
+        <translation>la prueba exacta de dos tasas sobre el seguimiento de n eventos cada una</translation>
+    </message>
+    <message>
+        <source>%1 cas</source>
+        <comment>one</comment>
+        <translation>%1 caso</translation>
+    </message>
+    <message>
+        <source>%1 cas</source>
+        <translation>%1 casos</translation>
+    </message>
+    <message>
+        <source>%1 témoin</source>
+        <translation>%1 control</translation>
+    </message>
+    <message>
+        <source>%1 témoins</source>
+        <translation>%1 controles</translation>
+    </message>
+    <message>
+        <source>%1 exposé</source>
+        <translation>%1 expuesto</translation>
+    </message>
+    <message>
+        <source>%1 exposés</source>
+        <translation>%1 expuestos</translation>
+    </message>
+    <message>
+        <source>%1 non-exposé</source>
+        <translation>%1 no expuesto</translation>
+    </message>
+    <message>
+        <source>%1 non-exposés</source>
+        <translation>%1 no expuestos</translation>
+    </message>
+    <message>
+        <source>%1 événement</source>
+        <translation>%1 evento</translation>
+    </message>
+    <message>
+        <source>%1 événements</source>
+        <translation>%1 eventos</translation>
+    </message>
+    <message>
+        <source>%1 événement par population</source>
+        <translation>%1 evento por población</translation>
+    </message>
+    <message>
+        <source>%1 événements par population</source>
+        <translation>%1 eventos por población</translation>
+    </message>
+    <message>
+        <source>%1 sujet par population</source>
+        <translation>%1 sujeto por población</translation>
+    </message>
+    <message>
+        <source>%1 sujets par population</source>
+        <translation>%1 sujetos por población</translation>
+    </message>
+    <message>
+        <source>%1 sujet</source>
+        <translation>%1 sujeto</translation>
+    </message>
+    <message>
+        <source>%1 sujets</source>
+        <translation>%1 sujetos</translation>
+    </message>
+    <message>
+        <source>Calculé exactement, le n de la page comptant des événements : chaque sujet suivi jusqu&apos;à son événement, le suivi total de n événements suit une loi gamma.</source>
+        <translation>Calculado exactamente, contando la n de la página eventos: cada sujeto seguido hasta su evento, el seguimiento total de n eventos sigue una distribución gamma.</translation>
+    </message>
+    <message>
+        <source>Calculé par énumération exacte, les sujets entrant régulièrement pendant la durée de l&apos;étude et suivis jusqu&apos;à sa fin : les nombres d&apos;événements attendus sur leurs temps de suivi attendus.</source>
+        <translation>Calculado por enumeración exacta, con los sujetos entrando de forma regular durante la duración del estudio y seguidos hasta su final: los números de eventos esperados sobre sus tiempos de seguimiento esperados.</translation>
+    </message>
+    <message>
         <source>Calculé par énumération exacte de tous les résultats possibles de l&apos;étude.</source>
         <translation>Calculado por enumeración exacta de todos los resultados posibles del estudio.</translation>
     </message>

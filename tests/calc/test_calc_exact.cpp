@@ -5,8 +5,17 @@
 //   bpow(354, .01, .03, .01, FALSE) = 0.619731685414096, 0.00339730823543147
 //   bpow(490, .01, .03, .01, FALSE) = 0.798593052481446 (below 0.8)
 //   bpow(491, .01, .03, .01, FALSE) = 0.800736030058031
-//   ppow(122*0.15, 122*0.2, .05, TRUE) = 0.325723489379101, 0.046545067133804
-//                                       (incidence 2, defaults: n 122)
+//   p2(122, .15, .2, .05, TRUE) = 0.87993938315481 (incidence 2, defaults:
+//                                       n 122 events; size exactly α)
+//   p3(255, .15, .2, .05, TRUE) = 0.900648307585995, p3(254, ...) = 0.899529396084968
+//                                       (incidence 3, defaults: the page's 260 holds,
+//                                       255 events per population keep 0.9)
+//   (p2, p3: tests/stats/ExactPowerTest.cpp, gamma and F distributions)
+//   g4(36, .5, 2, 1, .05, TRUE) = 0.929221465787962, 0.040691866769686
+//                                       (incidence 4, λ 0.5 and 2 over T = 1: n 36), with
+//   pi_ <- function(l,T) 1 - (1-exp(-l*T))/(l*T)   # an event before the end, entry even over T
+//   g4 <- function(n,l1,l2,T,a,two){ e1<-n*pi_(l1,T); e2<-n*pi_(l2,T); cond(e1,e2,e1/l1,e2/l2,a,two) }
+//   (cond: poisson.test over every pair of counts, tests/stats/ExactPowerTest.cpp)
 //   power.t.test(n=3, delta=2, sd=1, type="one.sample", strict=TRUE)$power = 0.470749431279045
 //                                       (mean 2, an effect of 2: n 3)
 //   fp(188, 188, 0.3*2/(1+0.3), 0.3, .05) = 0.880251396758094 (case-control 2, odds ratio 2: 188 and 188), with
@@ -50,7 +59,9 @@ TEST(CalcExact, FiguresAtThePagesSizes)
         {{"proportion", 2, {{"testedProportion2", "0.01"}, {"estimatedProportion2", "0.03"}, {"errorRisk2", "0.01"},
                             {"testType2", "0"}, {"power2", "0.8"}}},
          "binomial", 0.8, 0.619731685414096, false, "size", 0.00339730823543147},
-        {{"incidence", 2, {}}, "poisson", 0.9, 0.325723489379101, false, "size", 0.046545067133804},
+        {{"incidence", 2, {}}, "rate-events", 0.9, 0.87993938315481, false, "size", 0.05},
+        {{"incidence", 4, {{"firstRate4", "0.5"}, {"secondRate4", "2"}, {"duration4", "1"}}}, "conditional-poisson", 0.9,
+         0.929221465787962, true, "size", 0.040691866769686},
         {{"mean", 2, {{"estimatedMean2", "3"}}}, "t", 0.9, 0.470749431279045, false, "size", 0.05},
         {{"case-control", 2, {{"exposureAmongControls2", "0.3"}}}, "fisher", 0.9, 0.880251396758094, false, "fisherPower", 0.880251396758094},
     };
@@ -96,6 +107,16 @@ TEST(CalcExact, SizesThatKeepThePromise)
     const double p1 = 0.6 / 1.3;
     EXPECT_GE(stats::TwoProportionsFisherPower(cases, 2 * cases, p1, 0.3, 0.05, true).power, 0.9);
     EXPECT_LT(stats::TwoProportionsFisherPower(cases - 1, 2 * cases - 2, p1, 0.3, 0.05, true).power, 0.9);
+
+    // The incidence page's n counts events: two rates at the page's 260
+    // events per population keep 0.9, and 255 is the first size that does.
+    const std::optional<ExactCheck> rates = CheckOf({"incidence", 3, {}});
+    ASSERT_TRUE(rates);
+    EXPECT_EQ(rates->test, "rates-events");
+    EXPECT_TRUE(rates->holds);
+    EXPECT_NEAR(rates->value, 0.906075093584952, kTolerance);
+    EXPECT_EQ(rates->sizes[0].page, 260);
+    EXPECT_EQ(rates->sizes[0].keeps, 255);
 
     // A promise kept: a t-test of two groups with the page's size.
     const std::optional<ExactCheck> means = CheckOf({"mean", 4, {}});

@@ -44,6 +44,11 @@ constexpr int kControlsExposure = 1079;
 constexpr int kOddsRatio = 1080;
 constexpr int kCaseControlCalculate = 1765;
 
+// The incidence page's group 2: rate to test, estimated rate, "Calculer".
+constexpr int kTestedRate = 1073;
+constexpr int kEstimatedRate = 1074;
+constexpr int kRateCalculate = 1765;
+
 struct Sheet : guitest::ShownSheet {
     explicit Sheet(int number) : index(IndexOfPage(number)), form(Open(number)) {}
     app::ExactCheckLines* Lines() const { return sheet->View(index)->findChild<app::ExactCheckLines*>(); }
@@ -90,6 +95,10 @@ private slots:
     //     sum over a, b of d1[a+1]*d0[b+1] * (fisher.test(matrix(c(a,236-a,b,236-b),2))$p.value <= 0.05)
     //   = 0.885054774040105; with chisq.test(..., correct=FALSE) in place of fisher.test,
     //   Pearson's chi-square test: 0.912454556070594
+    //   The incidence page's defaults (0.15 against 0.2, two-sided 0.05): its 122 counts events,
+    //   the total follow-up gamma (122, λ):
+    //     pgamma(qgamma(.025,122)*.2/.15,122) + pgamma(qgamma(.975,122)*.2/.15,122,lower.tail=FALSE)
+    //   = 0.8799393832
     // The sizes that keep the promise are the calculation layer's, checked
     // against R in its own tests; here they are only shown.
     void theLineSaysWhatTheTestDelivers_data()
@@ -108,10 +117,10 @@ private slots:
             << 2 << kTestedMean << "1" << kEstimatedMean << "3" << kMeanCalculate << 2 << true
             << QStringList{
                    QStringLiteral("Vérification exacte : le test t de Student a une puissance de 0.47 à cet effectif ; "
-                                  "n = 5 atteint 0.90."),
+                                  "5 sujets atteignent 0.90."),
                    QStringLiteral("Verificación exacta: la prueba t de Student tiene una potencia de 0.47 con este "
-                                  "tamaño; n = 5 alcanza 0.90."),
-                   QStringLiteral("Exact check: Student's t-test has power 0.47 at this size; n = 5 reaches 0.90.")};
+                                  "tamaño; 5 sujetos alcanzan 0.90."),
+                   QStringLiteral("Exact check: Student's t-test has power 0.47 at this size; 5 subjects reach 0.90.")};
         QTest::newRow("t-test, effect 0.1 SD, n 1051: holds")
             << 2 << kTestedMean << "1" << kEstimatedMean << "1.1" << kMeanCalculate << 2 << false
             << QStringList{
@@ -123,11 +132,20 @@ private slots:
             << 3 << kControlsExposure << "0.05" << kOddsRatio << "3" << kCaseControlCalculate << 2 << true
             << QStringList{
                    QStringLiteral("Vérification exacte : le test exact de Fisher a une puissance de 0.89 à ces effectifs ; "
-                                  "n (cas) = 247 et n (témoins) = 247 atteignent 0.90."),
+                                  "247 cas et 247 témoins atteignent 0.90."),
                    QStringLiteral("Verificación exacta: la prueba exacta de Fisher tiene una potencia de 0.89 con estos "
-                                  "tamaños; n (casos) = 247 y n (controles) = 247 alcanzan 0.90."),
-                   QStringLiteral("Exact check: Fisher's exact test has power 0.89 at these sizes; n (cases) = 247 and "
-                                  "n (controls) = 247 reach 0.90.")};
+                                  "tamaños; 247 casos y 247 controles alcanzan 0.90."),
+                   QStringLiteral("Exact check: Fisher's exact test has power 0.89 at these sizes; 247 cases and "
+                                  "247 controls reach 0.90.")};
+        QTest::newRow("rate from events, defaults: short")
+            << 5 << kTestedRate << "0.15" << kEstimatedRate << "0.2" << kRateCalculate << 2 << true
+            << QStringList{
+                   QStringLiteral("Vérification exacte : le test exact du taux sur le suivi de n événements a une "
+                                  "puissance de 0.88 à cet effectif ; 130 événements atteignent 0.90."),
+                   QStringLiteral("Verificación exacta: la prueba exacta de la tasa sobre el seguimiento de n eventos "
+                                  "tiene una potencia de 0.88 con este tamaño; 130 eventos alcanzan 0.90."),
+                   QStringLiteral("Exact check: the exact test of the rate on the follow-up of n events has power 0.88 "
+                                  "at this size; 130 events reach 0.90.")};
     }
     void theLineSaysWhatTheTestDelivers()
     {
@@ -179,7 +197,7 @@ private slots:
         const QString tip = s.Line(2)->Label()->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("Test judged: Fisher's exact test.")), qPrintable(tip));
         QVERIFY2(tip.contains(QStringLiteral("exact enumeration")), qPrintable(tip));
-        QVERIFY2(tip.contains(QStringLiteral("Power of Pearson's chi-square test: 0.91")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("Power of Pearson's chi-square test: 0.9125")), qPrintable(tip));
 
         Sheet m(2);
         Type(m.form, kEstimatedMean, "3");

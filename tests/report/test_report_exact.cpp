@@ -53,5 +53,36 @@ TEST(ExactSentence, KeptPromiseAndGroupsWithoutACheck)
     EXPECT_EQ(ExactCheckSentence(Input({"7", 1, {}}, true), Language::English), "");
 }
 
+// Every report carries the sentence unless it is turned off, and names the
+// sizes that keep the promise as the study counts them.
+TEST(ExactSentence, OnByDefaultWithTheStudysOwnCounts)
+{
+    const ReportInput byDefault = CalculateReportInput(kShort, std::nullopt, nullptr);
+    EXPECT_TRUE(byDefault.exactCheck);
+    EXPECT_NE(MethodsParagraph(byDefault, Language::English).find("491 subjects reach it."), std::string::npos);
+
+    struct Case {
+        calc::Calculation calculation;
+        Language language;
+        const char* counts; // the end of the sentence, sizes left out
+    };
+    const Case cases[] = {
+        {{"3", 2, {{"exposureAmongControls2", "0.3"}, {"ratioList2", "4"}}}, Language::French, " témoins les atteignent."},
+        {{"3", 2, {{"exposureAmongControls2", "0.3"}, {"ratioList2", "4"}}}, Language::English, " controls reach it."},
+        {{"4", 2, {{"positiveAmongUnexposed2", "0.1"}}}, Language::Spanish, " no expuestos lo alcanzan."},
+        {{"5", 2, {}}, Language::French, " événements les atteignent."},
+        {{"5", 2, {}}, Language::English, " events reach it."},
+    };
+    for (const Case& c : cases) {
+        const std::string sentence = ExactCheckSentence(Input(c.calculation, true), c.language);
+        const std::string end = c.counts;
+        ASSERT_GT(sentence.size(), end.size()) << sentence;
+        EXPECT_EQ(sentence.substr(sentence.size() - end.size()), end) << sentence;
+    }
+    const std::string caseControl = ExactCheckSentence(
+        Input({"3", 2, {{"exposureAmongControls2", "0.3"}, {"ratioList2", "4"}}}, true), Language::English);
+    EXPECT_NE(caseControl.find(" cases and "), std::string::npos) << caseControl;
+}
+
 } // namespace
 } // namespace dornavo::report

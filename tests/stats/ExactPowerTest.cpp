@@ -165,6 +165,66 @@ TEST(ExactPower, TwoRates)
     }
 }
 
+// Rates from n events, each subject followed until its event: the total
+// follow-up is gamma (n, λ). R 4, by the gamma and F distributions:
+// p2 <- function(n,l0,l1,a,two){t <- if(two) a/2 else a; r <- l1/l0; p <- 0
+//   if(two||r>1) p <- p+pgamma(qgamma(t,n)*r,n)
+//   if(two||r<1) p <- p+pgamma(qgamma(1-t,n)*r,n,lower.tail=FALSE); p}
+// p3 <- function(n,l1,l2,a,two){t <- if(two) a/2 else a; r <- l1/l2; p <- 0
+//   if(two||r>1) p <- p+pf(qf(t,2*n,2*n)*r,2*n,2*n)
+//   if(two||r<1) p <- p+pf(qf(1-t,2*n,2*n)*r,2*n,2*n,lower.tail=FALSE); p}
+// and, at a million events, where R's pf loses its way (0.9247, against
+// 0.8059 by the normal approximation of log(S₁/S₂)), by the beta:
+// p3b <- function(n,l1,l2,a,two){t <- if(two) a/2 else a; r <- l1/l2; b <- qbeta(t,n,n); p <- 0
+//   s <- function(q) { c <- q/(1-q)*r; c/(1+c) }
+//   if(two||r>1) p <- p+pbeta(s(b),n,n)
+//   if(two||r<1) p <- p+pbeta(s(1-b),n,n,lower.tail=FALSE); p}
+// (p3b gives p3's figures to 1e-15 on the other lines; a simulation of 20,000
+// studies with rexp agrees: 0.9136 for the first line, 0.9068 for the first
+// of the second table).
+TEST(ExactPower, RatesFromEvents)
+{
+    struct Case { std::int64_t n; double rate1, rate2, alpha; bool twoSided; double power; };
+    const Case one[] = {
+        {137, 0.15, 0.2, 0.05, true, 0.915269759259163},
+        {109, 0.15, 0.2, 0.05, false, 0.90962446369864},
+        {122, 0.2, 0.15, 0.05, true, 0.893690995862556},
+        {3, 0.5, 0.1, 0.05, false, 0.866412044769977},
+        {8, 0.1, 0.5, 0.05, true, 0.995405801717881},
+        {40, 1, 2, 0.01, true, 0.953139135122911},
+        {1000000, 1, 1.003, 0.05, true, 0.849685200012322},
+        {1, 1, 10, 0.05, false, 0.401263060761621},
+        {2, 0.15, 0.9, 0.0001, true, 0.00174096550986637},
+        // Temme's expansion from 10 million events on.
+        {23654152, 0.15, 0.1501, 0.05, true, 0.8999470315817},
+        {591104503, 0.15, 0.15002, 0.05, false, 0.9448241841059},
+    };
+    for (const Case& c : one) {
+        const TestFigure f = RateFromEventsTestPower(c.n, c.rate1, c.rate2, c.alpha, c.twoSided);
+        EXPECT_NEAR(f.power, c.power, kTolerance) << c.n << " " << c.rate1 << " " << c.rate2;
+        EXPECT_EQ(f.size, c.alpha);
+    }
+    const Case two[] = {
+        {260, 0.15, 0.2, 0.05, true, 0.906075093584952},
+        {212, 0.15, 0.2, 0.05, false, 0.905568023582512},
+        {260, 1.5, 2, 0.05, true, 0.906075093584952},
+        {20, 0.1, 0.3, 0.05, true, 0.929222567762751},
+        {5, 2, 0.5, 0.01, false, 0.383364284792637},
+        {1000000, 1, 1.004, 0.05, true, 0.805882817937346}, // p3b
+        {1, 1, 100, 0.05, true, 0.719680804958699},
+        {3, 0.5, 0.05, 0.0001, false, 0.0451047480505981},
+    };
+    for (const Case& c : two) {
+        const TestFigure f = TwoRatesFromEventsTestPower(c.n, c.rate1, c.rate2, c.alpha, c.twoSided);
+        EXPECT_NEAR(f.power, c.power, kTolerance) << c.n << " " << c.rate1 << " " << c.rate2;
+    }
+    // A rate of 0: every study tells it apart; a negative rate or no event is no design.
+    EXPECT_EQ(RateFromEventsTestPower(2, 0.15, 0, 0.05, true).power, 1.0);
+    EXPECT_EQ(TwoRatesFromEventsTestPower(8, 0, 0.2, 0.05, true).power, 1.0);
+    EXPECT_TRUE(std::isnan(RateFromEventsTestPower(5, -1, 1, 0.05, true).power));
+    EXPECT_TRUE(std::isnan(TwoRatesFromEventsTestPower(0, 1, 2, 0.05, true).power));
+}
+
 // power.t.test(n=N, delta=D, sd=1, sig.level=A, type=TYPE, alternative=ALT, strict=TRUE)$power
 // pt(t, df, ncp)
 TEST(ExactPower, TTests)
