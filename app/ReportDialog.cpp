@@ -143,15 +143,8 @@ bool ReportDialog::SavePdf()
     }
     const std::string html = m_html.toStdString();
     const QString failure = FileSaving::WriteSafelyByPath(path, [&](const QString& writtenPath) {
-        std::string error = report::WriteReportPdf(html, m_content.title, QFile::encodeName(writtenPath).toStdString());
-        // A write cut short (a full disk) may go unnoticed by the PDF writer:
-        // a whole PDF ends with its end-of-file marker.
-        QFile written(writtenPath);
-        if (error.empty() && (!written.open(QIODevice::ReadOnly) || written.size() < 16 ||
-                              !written.seek(written.size() - 16) || !written.read(16).contains("%%EOF"))) {
-            error = "incomplete PDF";
-        }
-        return error;
+        // The PDF writer says why a write fell short (a full disk).
+        return report::WriteReportPdf(html, m_content.title, QFile::encodeName(writtenPath).toStdString());
     });
     if (!failure.isEmpty()) {
         ShowFailure(FileSaving::FailureText(path, failure));

@@ -16,4 +16,10 @@ struct ProgramOutcome {
 // environment.
 ProgramOutcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
+// Whether `part` stands in `text`.
+bool Contains(const std::string& text, const std::string& part);
+
+// A file's whole content, empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 } // namespace dornavo::cli::test
