@@ -61,14 +61,14 @@ QString PageStateGroup(const ui::CalculatorPage& page)
 
 bool IsReadOnly(const ui::CalculatorPage& page, int id)
 {
-    const ui::ControlSpec* spec = page.FindControl(id);
-    return spec != nullptr && spec->readOnly;
+    const ui::ControlSpec* control = page.FindControl(id);
+    return control != nullptr && control->readOnly;
 }
 
 bool IsDigitsOnly(const ui::CalculatorPage& page, int id)
 {
-    const ui::ControlSpec* spec = page.FindControl(id);
-    return spec != nullptr && spec->digitsOnly;
+    const ui::ControlSpec* control = page.FindControl(id);
+    return control != nullptr && control->digitsOnly;
 }
 
 } // namespace
