@@ -43,6 +43,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace dornavo::stats {
@@ -479,20 +480,32 @@ double GammaQuantile(double a, double p, bool upper)
     return x;
 }
 
+// The figure of a test of rates that needs no computing: not a number for a
+// rate that is none or no events, power 1 when a rate is 0; nothing otherwise.
+std::optional<TestFigure> SettledRateTest(std::int64_t events, double rateA, double rateB, double alpha)
+{
+    TestFigure figure;
+    figure.size = alpha;
+    if (!(rateA >= 0) || !(rateB >= 0) || !std::isfinite(rateA) || !std::isfinite(rateB) || events < 1) {
+        figure.power = figure.size = std::numeric_limits<double>::quiet_NaN();
+        return figure;
+    }
+    if (rateA == 0 || rateB == 0) {
+        figure.power = 1;
+        return figure;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TestFigure RateFromEventsTestPower(std::int64_t events, double rate0, double rate1, double alpha, bool twoSided)
 {
+    if (const std::optional<TestFigure> settled = SettledRateTest(events, rate0, rate1, alpha)) {
+        return *settled;
+    }
     TestFigure figure;
     figure.size = alpha;
-    if (!(rate0 >= 0) || !(rate1 >= 0) || !std::isfinite(rate0) || !std::isfinite(rate1) || events < 1) {
-        figure.power = figure.size = std::numeric_limits<double>::quiet_NaN();
-        return figure;
-    }
-    if (rate0 == 0 || rate1 == 0) {
-        figure.power = 1;
-        return figure;
-    }
     const double n = static_cast<double>(events);
     const double ratio = rate1 / rate0, tail = twoSided ? 0.5 * alpha : alpha;
     // λ₁S is gamma (n, 1): λ₀S < g is λ₁S < g λ₁/λ₀.
@@ -505,16 +518,11 @@ TestFigure RateFromEventsTestPower(std::int64_t events, double rate0, double rat
 
 TestFigure TwoRatesFromEventsTestPower(std::int64_t events, double rate1, double rate2, double alpha, bool twoSided)
 {
+    if (const std::optional<TestFigure> settled = SettledRateTest(events, rate1, rate2, alpha)) {
+        return *settled;
+    }
     TestFigure figure;
     figure.size = alpha;
-    if (!(rate1 >= 0) || !(rate2 >= 0) || !std::isfinite(rate1) || !std::isfinite(rate2) || events < 1) {
-        figure.power = figure.size = std::numeric_limits<double>::quiet_NaN();
-        return figure;
-    }
-    if (rate1 == 0 || rate2 == 0) {
-        figure.power = 1;
-        return figure;
-    }
     const double n = static_cast<double>(events);
     const double ratio = rate1 / rate2, tail = twoSided ? 0.5 * alpha : alpha;
     // B = S₁/(S₁ + S₂) < b is G₁/(G₁ + G₂) < c/(1 + c), c = b/(1 − b) λ₁/λ₂,
