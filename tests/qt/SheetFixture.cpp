@@ -1,10 +1,13 @@
 #include "SheetFixture.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
+#include "app/scenarios/LastCalculationBar.h"
 #include "pages/PageRegistry.h"
 #include "ui/qt/QtPageView.h"
 
@@ -53,6 +56,20 @@ void Type(QWidget* form, int id, const QString& text)
     edit->selectAll();
     edit->clear();
     QTest::keyClicks(edit, text);
+}
+
+Group1Scenario::Group1Scenario()
+{
+    QWidget* form = sheet.Open(1);
+    QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
+    last = *sheet.sheet->LastBar()->Last();
+    dialog = std::make_unique<app::ScenarioDialog>(last, std::nullopt);
+    dialog->SetVaried("precision1");
+    dialog->RangeChoice()->setChecked(true);
+    dialog->From()->setText("0.01");
+    dialog->To()->setText("0.05");
+    dialog->Step()->setText("0.01");
+    dialog->Recompute();
 }
 
 } // namespace dornavo::guitest

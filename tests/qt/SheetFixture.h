@@ -7,6 +7,8 @@
 #include <QString>
 
 #include "app/CalculatorSheet.h"
+#include "app/scenarios/LastCalculation.h"
+#include "app/scenarios/ScenarioDialog.h"
 
 class QWidget;
 
@@ -25,6 +27,16 @@ struct ShownSheet {
     std::vector<std::unique_ptr<ui::CalculatorPage>> owned;
     std::vector<ui::CalculatorPage*> order;
     std::unique_ptr<app::CalculatorSheet> sheet;
+};
+
+// The scenario dialog of page 1's group 1 as the sheet computed it with its
+// defaults, its precision from 0.01 to 0.05 by 0.01.
+struct Group1Scenario {
+    Group1Scenario();
+
+    ShownSheet sheet;
+    app::LastCalculation last;
+    std::unique_ptr<app::ScenarioDialog> dialog;
 };
 
 // Replaces the text of an edit field by typing, as a user would.

@@ -43,32 +43,13 @@
 
 using namespace dornavo;
 using guitest::ControlOf;
+using guitest::Group1Scenario;
 using guitest::ShownSheet;
 using guitest::FileSizeLimit;
 using guitest::ReadAll;
 using guitest::WriteAll;
 
 namespace {
-
-// The scenario of page 1's first group, its precision from 0.01 to 0.05.
-struct Group1Scenario {
-    Group1Scenario()
-    {
-        QWidget* form = sheet.Open(1);
-        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
-        last = *sheet.sheet->LastBar()->Last();
-        dialog = std::make_unique<app::ScenarioDialog>(last, std::nullopt);
-        dialog->SetVaried("precision1");
-        dialog->RangeChoice()->setChecked(true);
-        dialog->From()->setText("0.01");
-        dialog->To()->setText("0.05");
-        dialog->Step()->setText("0.01");
-        dialog->Recompute();
-    }
-    ShownSheet sheet;
-    app::LastCalculation last;
-    std::unique_ptr<app::ScenarioDialog> dialog;
-};
 
 calc::ScenarioPoint ComputedPoint(const std::string& x, const std::string& n)
 {

@@ -63,23 +63,9 @@ QString Layer(const calc::Calculation& calculation, const std::string& result)
 const QString kProportionGroup1 =
     QStringLiteral("Proportion (pourcentage) · 1. Pour évaluer une proportion dans une population · ");
 
-// The scenario dialog of page 1's group 1 as the sheet computed it with its
-// defaults.
-struct Group1Scenario {
-    Group1Scenario()
-    {
-        QWidget* form = sheet.Open(1);
-        QTest::mouseClick(ControlOf<QPushButton>(form, 1764), Qt::LeftButton);
-        last = *sheet.sheet->LastBar()->Last();
-        dialog = std::make_unique<app::ScenarioDialog>(last, std::nullopt);
-        dialog->SetVaried("precision1");
-        dialog->RangeChoice()->setChecked(true);
-        dialog->From()->setText("0.01");
-        dialog->To()->setText("0.05");
-        dialog->Step()->setText("0.01");
-        dialog->Recompute();
-    }
-    // The same scenario run by the calculation layer itself.
+// The scenario dialog of page 1's group 1, and the same scenario run by the
+// calculation layer itself.
+struct Group1Scenario : guitest::Group1Scenario {
     std::vector<calc::ScenarioPoint> LayerPoints(const std::vector<std::string>& specs) const
     {
         calc::PageSession session(calc::FindPage("1"));
@@ -89,10 +75,6 @@ struct Group1Scenario {
         }
         return calc::RunScenario(last.calculation, variations);
     }
-
-    ShownSheet sheet;
-    app::LastCalculation last;
-    std::unique_ptr<app::ScenarioDialog> dialog;
 };
 
 // Every row of the table, as the model holds it.
